@@ -1,0 +1,3 @@
+// Stand-in for the host program.
+#include <QApplication>
+int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }

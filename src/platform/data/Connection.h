@@ -1,0 +1,61 @@
+#pragma once
+// The component's database connection, with the semantics the windows rely on: a connection
+// string in the original's form, Open/Close/State, statements with bound values, stored
+// procedures called by name with positional values, and one transaction at a time.
+//
+// Values always travel as bound parameters: statements carry "?" placeholders, procedures take
+// their values in the order of their parameters. No value is ever spliced into SQL text.
+// Errors are rt::RuntimeError (number rt::errDatabase) whose text names what failed; it never
+// contains the password or the connection string.
+#include "platform/data/Recordset.h"
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <memory>
+
+namespace qm::data {
+
+class Backend;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Setting the string of an open connection fails, as the original data layer refused it.
+    void setConnectionString(const QString& connectionString);
+    QString ConnectionString() const { return m_connectionString; }
+
+    // Opens with the given string, or the one set before when empty. User and password, when
+    // given, take the place of the string's User ID and Password.
+    void Open(const QString& connectionString = {}, const QString& user = {},
+              const QString& password = {});
+    int State() const; // 0 closed, 1 open
+    void Close();
+
+    // A statement that may return rows; values bind to its "?" placeholders in order.
+    // Statements that return no rows give a closed recordset.
+    std::shared_ptr<Recordset> Execute(const QString& sql, const rt::VariantList& params = {});
+
+    // A stored procedure by name ("Lab_X", "LABORATORY..Lab_X", "Inventory.dbo.Drug_Y", any case)
+    // with its values in order; returns the last result set it produced (closed when none).
+    std::shared_ptr<Recordset> CallProcedure(const QString& name, const rt::VariantList& params = {});
+
+    void BeginTrans();    // error when a transaction is already open
+    void CommitTrans();   // error when none is open
+    void RollbackTrans(); // error when none is open
+    bool InTransaction() const;
+
+    // The catalog named by the connection string (LABORATORY for the component).
+    QString DefaultDatabase() const;
+
+private:
+    Backend& backend() const;
+
+    QString m_connectionString;
+    std::unique_ptr<Backend> m_backend;
+};
+
+} // namespace qm::data

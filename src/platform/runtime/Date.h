@@ -1,0 +1,26 @@
+#pragma once
+// The language's date value: days since 1899-12-30 with the time of day as the fraction.
+// A time-only value carries day 0; for days before day 0 the fraction still counts forward
+// from midnight (-1.25 is 1899-12-29 06:00).
+#include <QDateTime>
+
+namespace qm::rt {
+
+struct Date {
+    double serial = 0.0;
+
+    bool operator==(const Date&) const = default;
+    auto operator<=>(const Date&) const = default;
+
+    static Date fromQDateTime(const QDateTime& dt); // local wall-clock time, milliseconds kept
+    static Date fromQDate(const QDate& d);
+    static Date fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    static Date now();   // the machine's local time
+    static Date today(); // the machine's local date, time 0
+
+    QDateTime toQDateTime() const; // local wall-clock time, no time zone arithmetic
+    QDate datePart() const;
+    QTime timePart() const;
+};
+
+} // namespace qm::rt
