@@ -456,8 +456,7 @@ QString sqliteMessage(sqlite3* db)
     const int code = sqlite3_extended_errcode(db);
     const QString text = QString::fromUtf8(sqlite3_errmsg(db));
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-        return text + QStringLiteral(" (another workstation kept the database busy for longer than %1 seconds)")
-                          .arg(kBusyTimeoutMs / 1000);
+        return text + QStringLiteral(" (another workstation is saving; try again)");
     return text;
 }
 
