@@ -189,6 +189,8 @@ QualifiedName splitQualifiedName(const QString& name)
 
 bool parseExecCall(const QString& sql, QString* procedure, int* placeholders)
 {
+    if (!QStringView(sql).trimmed().startsWith(QLatin1String("exec"), Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression re(
         QStringLiteral("^\\s*EXEC(?:UTE)?\\s+((?:\\[[^\\]]*\\]|[^\\s\\[;,])+)\\s*(.*?)\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);

@@ -496,6 +496,8 @@ struct SqliteBackend::Script {
         sqlite3_stmt* stmt = nullptr;
         qsizetype end = 0;         // byte offset after this statement
         std::vector<int> argument; // procedures: declared parameter of each "@name", in order
+        QStringList names;         // result columns, read once
+        std::vector<int> kinds;    // ColumnKind of each
     };
     QByteArray text;
     std::vector<Piece> pieces;
@@ -562,27 +564,27 @@ std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script,
             *allReadOnly = false;
 
         const int columns = sqlite3_column_count(stmt);
-        QStringList names;
-        std::vector<ColumnKind> kinds;
-        std::vector<rt::VariantList> rows;
-        if (columns > 0) {
+        if (piece.names.size() != columns) {
+            piece.names.clear();
+            piece.kinds.clear();
             for (int c = 0; c < columns; ++c) {
-                names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-                kinds.push_back(columnKind(sqlite3_column_decltype(stmt, c)));
+                piece.names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+                piece.kinds.push_back(static_cast<int>(columnKind(sqlite3_column_decltype(stmt, c))));
             }
         }
+        std::vector<rt::VariantList> rows;
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             rt::VariantList row;
             row.reserve(static_cast<size_t>(columns));
             for (int c = 0; c < columns; ++c)
-                row.push_back(columnValue(stmt, c, kinds[static_cast<size_t>(c)]));
+                row.push_back(columnValue(stmt, c, static_cast<ColumnKind>(piece.kinds[static_cast<size_t>(c)])));
             rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE)
             fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
         if (columns > 0)
-            result = std::make_shared<Recordset>(names, std::move(rows));
+            result = std::make_shared<Recordset>(piece.names, std::move(rows));
         offset = piece.end;
     }
     return result ? result : std::make_shared<Recordset>();
