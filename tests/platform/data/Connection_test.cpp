@@ -11,19 +11,6 @@ using namespace qm::data::test;
 
 namespace {
 
-// Runs `f`, expects a RuntimeError, and returns it.
-template <typename F>
-rt::RuntimeError errorOf(F f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return rt::RuntimeError(0, {});
-}
-
 class ConnectionTest : public DataTest {};
 
 TEST_F(ConnectionTest, OpensClosesAndRefusesANewStringWhileOpen)

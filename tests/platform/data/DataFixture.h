@@ -2,6 +2,7 @@
 // A fresh database folder built from the project's database/ sources, and a connection to it.
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/runtime/RuntimeError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +18,19 @@ inline QString connectionStringFor(const QString& folder)
     return QStringLiteral("Provider=SQLOLEDB.8;User ID=labuser;Password =s3cret!;"
                           "Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=")
         + folder;
+}
+
+// Runs `f`, expects a RuntimeError, and returns it.
+template <typename F>
+rt::RuntimeError errorOf(F f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return rt::RuntimeError(0, {});
 }
 
 class DataTest : public ::testing::Test {

@@ -13,14 +13,9 @@ namespace {
 template <typename F>
 QString errorText(F f)
 {
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        EXPECT_EQ(e.number(), rt::errDatabase);
-        return e.description();
-    }
-    ADD_FAILURE() << "no error";
-    return {};
+    const rt::RuntimeError e = errorOf(f);
+    EXPECT_EQ(e.number(), rt::errDatabase);
+    return e.description();
 }
 
 class ProcedureTest : public DataTest {
