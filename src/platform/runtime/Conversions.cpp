@@ -365,18 +365,6 @@ bool IsDate(const Variant& v)
     return detail::parseUsDate(v.asString(), d);
 }
 
-double Round(double value, int digits)
-{
-    if (digits < 0)
-        raise(errInvalidCall);
-    if (digits == 0)
-        return detail::roundHalfEven(value);
-    // Round the decimal the value shows (2.675 rounds as 2.675, not as 2.67499999...).
-    const double scale = std::pow(10.0, digits);
-    const double scaled = QString::number(value * scale, 'g', 15).toDouble();
-    return detail::roundHalfEven(scaled) / scale;
-}
-
 double Fix(double value)
 {
     return std::trunc(value);

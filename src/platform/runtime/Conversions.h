@@ -37,6 +37,7 @@ Date CDate(const Variant& v);
 // (a comma, a second point). "" -> 0.
 double Val(const QString& text);
 double Val(const Variant& v); // Null raises 94, numbers are returned as they are
+inline double Val(const char* text) { return Val(QString::fromUtf8(text)); }
 
 // Whether CDbl would succeed: numbers, Empty and numeric texts are numeric; Null, dates and
 // texts such as "", "-", "." or "12/27/2026" are not.
@@ -45,9 +46,7 @@ bool IsDate(const Variant& v); // a date, or a text CDate reads
 inline bool IsNull(const Variant& v) { return v.isNull(); }
 inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 
-// Rounding as the language does it: Round half to even at `digits` places, Fix towards zero,
-// Int downwards.
-double Round(double value, int digits = 0);
+// Whole parts as the language takes them: Fix towards zero, Int downwards.
 double Fix(double value);
 double Int(double value);
 

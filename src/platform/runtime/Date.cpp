@@ -15,17 +15,25 @@ Date Date::fromQDate(const QDate& d)
     return Date{static_cast<double>(kEpoch.daysTo(d))};
 }
 
-Date Date::fromQDateTime(const QDateTime& dt)
+namespace {
+Date fromDateAndTime(const QDate& date, const QTime& time)
 {
-    const double days = static_cast<double>(kEpoch.daysTo(dt.date()));
-    const double frac = dt.time().msecsSinceStartOfDay() / kMsPerDay;
+    const double days = static_cast<double>(kEpoch.daysTo(date));
+    const double frac = time.msecsSinceStartOfDay() / kMsPerDay;
     // Negative day counts keep the time as a positive distance from midnight: -1 + 0.25 -> -1.25.
     return Date{days < 0 ? days - frac : days + frac};
+}
+} // namespace
+
+Date Date::fromQDateTime(const QDateTime& dt)
+{
+    return fromDateAndTime(dt.date(), dt.time());
 }
 
 Date Date::fromParts(int year, int month, int day, int hour, int minute, int second)
 {
-    return fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second)));
+    // Not through a local QDateTime: a wall-clock time that daylight saving skips must stay as given.
+    return fromDateAndTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 Date Date::now()

@@ -34,6 +34,14 @@ Date fromDayAndSeconds(qint64 day, double seconds)
     return detail::fromLinearDays(static_cast<double>(day) + seconds / kSecondsPerDay);
 }
 
+// The time of day on day 0, to the millisecond, so that it adds back to the same serial the
+// date and time make when read together.
+Date timeOfDay(Date d)
+{
+    const double frac = std::fabs(d.serial - std::trunc(d.serial));
+    return Date{static_cast<double>(std::llround(frac * kSecondsPerDay * 1000.0)) / (kSecondsPerDay * 1000.0)};
+}
+
 Date checked(Date d)
 {
     if (!detail::inDateRange(d.serial))
@@ -124,8 +132,7 @@ Date Today()
 
 Date Time()
 {
-    const double serial = Now().serial;
-    return Date{serial - std::trunc(serial)};
+    return timeOfDay(Now());
 }
 
 double Timer()
@@ -240,8 +247,7 @@ Date DateValue(const Variant& v)
 
 Date TimeValue(const Variant& v)
 {
-    const double serial = CDate(v).serial;
-    return Date{std::fabs(serial - std::trunc(serial))};
+    return timeOfDay(CDate(v));
 }
 
 QString MonthName(int month, bool abbreviate)
