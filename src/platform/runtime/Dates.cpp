@@ -101,6 +101,8 @@ bool inDateRange(double serial)
 
 DateParts SplitDate(Date d)
 {
+    if (!std::isfinite(d.serial) || !detail::inDateRange(d.serial))
+        raise(errOverflow);
     double day = std::trunc(d.serial);
     qint64 seconds = std::llround(std::fabs(d.serial - day) * kSecondsPerDay);
     if (seconds >= 86400) { // rounds up to the next midnight

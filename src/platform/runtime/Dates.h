@@ -14,7 +14,7 @@ struct DateParts {
     int weekday = 7;   // 1 = Sunday ... 7 = Saturday
     int dayOfYear = 364;
 };
-DateParts SplitDate(Date d);
+DateParts SplitDate(Date d); // a serial outside the years 100 to 9999 raises 6
 
 Date Now();   // the machine's local date and time, to the whole second
 Date Today(); // the language's `Date`: today at midnight

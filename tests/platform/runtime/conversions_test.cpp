@@ -10,11 +10,27 @@ using namespace qm::rt;
 
 namespace {
 
-struct WholeCase {
+template <typename T>
+struct ConversionCase {
     Variant in;
-    long long expected; // when error is 0
+    T expected; // when error is 0
     int error;
 };
+using WholeCase = ConversionCase<long long>;
+
+// Each case either converts to its expected value or raises its error.
+template <typename T, size_t N, typename F>
+void checkConversions(const ConversionCase<T> (&cases)[N], F convert)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.debugText().toStdString());
+        if (c.error) {
+            EXPECT_EQ(errorOf([&] { convert(c.in); }), c.error);
+        } else {
+            EXPECT_EQ(static_cast<T>(convert(c.in)), c.expected);
+        }
+    }
+}
 
 const Variant kNull = Variant::null();
 
@@ -79,14 +95,7 @@ TEST(CInt, RoundsHalfToEvenAndChecksRange)
         {true, -1, 0},       {false, 0, 0},     {Variant(), 0, 0},    {kNull, 0, 94},
         {Date{2.5}, 2, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in.debugText().toStdString());
-        if (c.error) {
-            EXPECT_EQ(errorOf([&] { CInt(c.in); }), c.error);
-        } else {
-            EXPECT_EQ(CInt(c.in), c.expected);
-        }
-    }
+    checkConversions(cases, [](const Variant& v) { return CInt(v); });
 }
 
 TEST(CLng, RoundsHalfToEvenAndChecksRange)
@@ -105,59 +114,30 @@ TEST(CLng, RoundsHalfToEvenAndChecksRange)
         {"x", 0, 13},
         {kNull, 0, 94},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in.debugText().toStdString());
-        if (c.error) {
-            EXPECT_EQ(errorOf([&] { CLng(c.in); }), c.error);
-        } else {
-            EXPECT_EQ(CLng(c.in), c.expected);
-        }
-    }
+    checkConversions(cases, [](const Variant& v) { return CLng(v); });
 }
 
 TEST(CDbl, ReadsNumericTextsOnly)
 {
-    const struct {
-        Variant in;
-        double expected;
-        int error;
-    } cases[] = {
+    const ConversionCase<double> cases[] = {
         {"1,234.5", 1234.5, 0}, {" -1.5 ", -1.5, 0}, {"1e-3", 0.001, 0},  {"1E+3", 1000, 0},
         {".5", 0.5, 0},         {"5.", 5, 0},        {"- 2", -2, 0},      {"\t7\t", 7, 0},
         {".", 0, 13},           {"-", 0, 13},        {"1.2.3", 0, 13},    {"1e", 0, 13},
         {"abc", 0, 13},         {"", 0, 13},         {"1e999", 0, 6},
         {true, -1, 0},          {Date{45000.5}, 45000.5, 0}, {Variant(), 0, 0}, {kNull, 0, 94},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in.debugText().toStdString());
-        if (c.error) {
-            EXPECT_EQ(errorOf([&] { CDbl(c.in); }), c.error);
-        } else {
-            EXPECT_DOUBLE_EQ(CDbl(c.in), c.expected);
-        }
-    }
+    checkConversions(cases, [](const Variant& v) { return CDbl(v); });
 }
 
 TEST(CBool, ReadsNumbersAndTrueFalseTexts)
 {
-    const struct {
-        Variant in;
-        bool expected;
-        int error;
-    } cases[] = {
+    const ConversionCase<bool> cases[] = {
         {Variant::integer(0), false, 0}, {Variant::integer(2), true, 0}, {-1.5, true, 0},
         {"True", true, 0},               {"false", false, 0},            {" TRUE ", true, 0},
         {"0", false, 0},                 {"3", true, 0},                 {Variant(), false, 0},
         {"yes", false, 13},              {"", false, 13},                {kNull, false, 94},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in.debugText().toStdString());
-        if (c.error) {
-            EXPECT_EQ(errorOf([&] { CBool(c.in); }), c.error);
-        } else {
-            EXPECT_EQ(CBool(c.in), c.expected);
-        }
-    }
+    checkConversions(cases, [](const Variant& v) { return CBool(v); });
 }
 
 TEST(Val, ReadsTheLeadingNumber)
@@ -201,8 +181,9 @@ TEST(IsNumeric, AcceptsWhatCDblReads)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.debugText().toStdString());
         EXPECT_EQ(IsNumeric(c.in), c.expected);
-        if (c.in.isText())
+        if (c.in.isText()) {
             EXPECT_EQ(errorOf([&] { CDbl(c.in); }) == 0, c.expected);
+        }
     }
 }
 

@@ -121,6 +121,15 @@ TEST(Dates, PartsRoundToTheSecond)
     EXPECT_EQ(Format(e, "HH:mm"), "14:08");
 }
 
+TEST(Dates, SerialsOutsideTheCalendarOverflow)
+{
+    EXPECT_EQ(errorOf([] { SplitDate(Date{1e300}); }), errOverflow);
+    EXPECT_EQ(errorOf([] { Year(Date{-700000.0}); }), errOverflow);
+    EXPECT_EQ(errorOf([] { CStr(Date{3e6}); }), errOverflow);
+    EXPECT_EQ(Year(Date{-657434.0}), 100);
+    EXPECT_EQ(Year(Date{2958465.5}), 9999);
+}
+
 TEST(Dates, PartFunctions)
 {
     const Date d = at(2026, 12, 27, 14, 7, 5);
