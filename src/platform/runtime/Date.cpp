@@ -1,6 +1,7 @@
 #include "platform/runtime/Date.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qm::rt {
 
@@ -14,22 +15,33 @@ Date Date::fromQDate(const QDate& d)
     return Date{static_cast<double>(kEpoch.daysTo(d))};
 }
 
-Date Date::fromQDateTime(const QDateTime& dt)
+namespace {
+Date fromDateAndTime(const QDate& date, const QTime& time)
 {
-    const double days = static_cast<double>(kEpoch.daysTo(dt.date()));
-    const double frac = dt.time().msecsSinceStartOfDay() / kMsPerDay;
+    const double days = static_cast<double>(kEpoch.daysTo(date));
+    const double frac = time.msecsSinceStartOfDay() / kMsPerDay;
     // Negative day counts keep the time as a positive distance from midnight: -1 + 0.25 -> -1.25.
     return Date{days < 0 ? days - frac : days + frac};
+}
+} // namespace
+
+Date Date::fromQDateTime(const QDateTime& dt)
+{
+    return fromDateAndTime(dt.date(), dt.time());
 }
 
 Date Date::fromParts(int year, int month, int day, int hour, int minute, int second)
 {
-    return fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second)));
+    // Not through a local QDateTime: a wall-clock time that daylight saving skips must stay as given.
+    return fromDateAndTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 Date Date::now()
 {
-    return fromQDateTime(QDateTime::currentDateTime());
+    // The language's Now has no milliseconds; keeping them would make 14:07:59.6 show as 14:08.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime t = now.time();
+    return fromQDateTime(QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second())));
 }
 
 Date Date::today()
@@ -37,18 +49,29 @@ Date Date::today()
     return fromQDate(QDate::currentDate());
 }
 
+namespace {
+// The calendar day and the milliseconds into it; a time that rounds up to midnight is the next day.
+std::pair<qint64, qint64> splitSerial(double serial)
+{
+    const double day = std::trunc(serial);
+    qint64 ms = std::llround(std::fabs(serial - day) * kMsPerDay);
+    qint64 days = static_cast<qint64>(day);
+    if (ms >= static_cast<qint64>(kMsPerDay)) {
+        ms -= static_cast<qint64>(kMsPerDay);
+        ++days;
+    }
+    return {days, ms};
+}
+} // namespace
+
 QDate Date::datePart() const
 {
-    return kEpoch.addDays(static_cast<qint64>(std::trunc(serial)));
+    return kEpoch.addDays(splitSerial(serial).first);
 }
 
 QTime Date::timePart() const
 {
-    double frac = std::fabs(serial - std::trunc(serial));
-    qint64 ms = std::llround(frac * kMsPerDay);
-    if (ms >= static_cast<qint64>(kMsPerDay))
-        ms = static_cast<qint64>(kMsPerDay) - 1;
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(splitSerial(serial).second));
 }
 
 QDateTime Date::toQDateTime() const

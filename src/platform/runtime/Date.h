@@ -15,12 +15,19 @@ struct Date {
     static Date fromQDateTime(const QDateTime& dt); // local wall-clock time, milliseconds kept
     static Date fromQDate(const QDate& d);
     static Date fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    static Date now();   // the machine's local time
+    static Date now();   // the machine's local time, to the whole second
     static Date today(); // the machine's local date, time 0
 
     QDateTime toQDateTime() const; // local wall-clock time, no time zone arithmetic
     QDate datePart() const;
     QTime timePart() const;
 };
+
+// Date arithmetic works on the serials, as in the language: adding a date to a date adds both
+// day counts (a date plus a time-only value is that date at that time, for dates from day 0 on).
+inline Date operator+(Date a, Date b) { return Date{a.serial + b.serial}; }
+inline Date operator+(Date a, double days) { return Date{a.serial + days}; }
+inline Date operator-(Date a, double days) { return Date{a.serial - days}; }
+inline double operator-(Date a, Date b) { return a.serial - b.serial; }
 
 } // namespace qm::rt
