@@ -1,0 +1,44 @@
+#pragma once
+// The shared procedures every result window uses, and the module-wide state they share: the
+// request context, the one connection, the connection settings and the exam search component.
+#include "entry/RequestContext.h"
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class ConnSettings;
+class QObject;
+namespace qm::data { class Connection; }
+
+namespace modMain {
+
+// The request being worked on. Lives as long as the library is loaded.
+RequestContext& ctx();
+
+// The component's one connection; error 91 when no component has opened it.
+qm::data::Connection& cnLab();
+bool HasConnection();
+// Installed and removed by the entry class; tests may install their own.
+void SetConnection(std::shared_ptr<qm::data::Connection> connection);
+std::shared_ptr<qm::data::Connection> SharedConnection();
+
+// Created on first use.
+ConnSettings& objConnSettings();
+void ReleaseConnSettings();
+
+// The exam search component (late bound); error 91 when none was created.
+QObject* objLabExams();
+void SetLabExams(std::shared_ptr<QObject> component);
+
+// Request loading. Each runs its statement on cnLab and traps nothing.
+bool Get_PatientInformation(const QString& RequestNum);
+void Get_ResultHeader();
+std::int16_t Get_ExamReagent(const QString& ExamCode); // -1 found, 0 not found
+qm::rt::Date Get_ServerDate();
+
+// Clears the request's patient, header and reagent records (the host settings stay).
+void ClearRequestRecords();
+
+} // namespace modMain
