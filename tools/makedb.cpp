@@ -1,3 +1,63 @@
-// Creates a fresh database folder from the sources under database/.
+// Creates a fresh database folder from the sources under database/:
+//   quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]
+#include "platform/data/DatabaseBuilder.h"
+#include "platform/data/SqliteBackend.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstdio>
-int main() { std::puts("quenmoor-makedb: not built yet"); return 1; }
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    bool demo = true, force = false;
+    QString folder, source = qm::data::defaultDatabaseSourceDir();
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--no-demo"))
+            demo = false;
+        else if (a == QLatin1String("--force"))
+            force = true;
+        else if (a == QLatin1String("--source") && i + 1 < args.size())
+            source = args[++i];
+        else if (!a.startsWith(QLatin1String("--")) && folder.isEmpty())
+            folder = a;
+        else {
+            std::fprintf(stderr, "quenmoor-makedb: unknown option %s\n", qPrintable(a));
+            folder.clear();
+            break;
+        }
+    }
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "usage: quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]\n");
+        return 2;
+    }
+
+    const QDir dir(folder);
+    if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!force) {
+            std::fprintf(stderr, "quenmoor-makedb: %s is not empty; pass --force to replace its database\n",
+                         qPrintable(folder));
+            return 1;
+        }
+        for (const QString& name : qm::data::databaseNames()) {
+            const QString file = qm::data::databaseFile(folder, name);
+            QFile::remove(file);
+            QFile::remove(file + QStringLiteral("-journal"));
+        }
+    }
+    try {
+        qm::data::BuildDatabaseFolder(folder, source, demo);
+    } catch (const qm::rt::RuntimeError& e) {
+        std::fprintf(stderr, "quenmoor-makedb: %s\n", qPrintable(e.description()));
+        return 1;
+    }
+    std::printf("Database created in %s%s\n", qPrintable(QFileInfo(folder).absoluteFilePath()),
+                demo ? " (with demo data)" : "");
+    return 0;
+}

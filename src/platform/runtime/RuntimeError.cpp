@@ -19,6 +19,12 @@ QString standardErrorText(int number)
     case errInvalidNull: return QStringLiteral("Invalid use of Null");
     case errNoSuchMember: return QStringLiteral("Object doesn't support this property or method");
     case errCannotCreate: return QStringLiteral("ActiveX component can't create object");
+    case errNoCurrentRecord:
+        return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                              "Requested operation requires a current record.");
+    case errItemNotFound:
+        return QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                              "name or ordinal.");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

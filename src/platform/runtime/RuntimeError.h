@@ -15,6 +15,8 @@ enum ErrorNumber : int {
     errInvalidNull = 94,      // Invalid use of Null
     errNoSuchMember = 438,    // Object doesn't support this property or method
     errCannotCreate = 429,    // ActiveX component can't create object
+    errNoCurrentRecord = 3021, // Either BOF or EOF is True, or the current record has been deleted ...
+    errItemNotFound = 3265,   // Item cannot be found in the collection ...
     errDatabase = -2147217900 // the data layer's errors (statement failed, procedure missing ...)
 };
 

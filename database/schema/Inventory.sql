@@ -1,0 +1,1 @@
+-- Inventory: the stock of reagents and supplies. Its tables come with the stock-card posting.

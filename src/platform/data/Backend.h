@@ -1,0 +1,28 @@
+#pragma once
+// The seam between Connection and a database engine. Connection checks the state rules
+// (open/closed, one transaction at a time) and chooses the backend; a backend runs statements
+// and procedures and reports failures as rt::RuntimeError (errDatabase) whose text names what
+// failed and never holds a password or connection string. The embedded SQLite folder is one
+// backend; a server reached over ODBC would be another file beside it.
+#include "platform/data/Recordset.h"
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <memory>
+
+namespace qm::data {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual std::shared_ptr<Recordset> execute(const QString& sql, const rt::VariantList& params) = 0;
+    virtual std::shared_ptr<Recordset> callProcedure(const QString& name, const rt::VariantList& params) = 0;
+
+    virtual void beginTransaction() = 0;
+    virtual void commitTransaction() = 0;
+    virtual void rollbackTransaction() = 0;
+    virtual bool inTransaction() const = 0;
+};
+
+} // namespace qm::data

@@ -1,0 +1,896 @@
+#include "platform/data/SqliteBackend.h"
+
+#include "platform/data/SqlText.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace qm::data {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 15000;
+constexpr int kStatementCacheSize = 200;
+const QDate kEpoch(1899, 12, 30);
+
+[[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
+
+// ---------------------------------------------------------------------------------------------
+// Values: what travels into SQLite and how stored text becomes a Date again.
+
+struct SqlValue {
+    enum Kind { Null, Int, Real, Text } kind = Null;
+    qint64 i = 0;
+    double d = 0;
+    QByteArray text;
+
+    static SqlValue integer(qint64 v) { SqlValue s; s.kind = Int; s.i = v; return s; }
+    static SqlValue real(double v) { SqlValue s; s.kind = Real; s.d = v; return s; }
+    static SqlValue string(const QString& v) { SqlValue s; s.kind = Text; s.text = v.toUtf8(); return s; }
+};
+
+rt::Date makeDate(const QDate& date, const QTime& time)
+{
+    const double days = static_cast<double>(kEpoch.daysTo(date));
+    const double frac = time.msecsSinceStartOfDay() / 86400000.0;
+    return rt::Date{days < 0 ? days - frac : days + frac};
+}
+
+// Dates are stored as 'yyyy-MM-dd HH:mm:ss' (with '.zzz' only when there are milliseconds), so
+// that they sort and compare as text.
+QString isoText(const rt::Date& d)
+{
+    const QDate date = d.datePart();
+    const QTime time = d.timePart();
+    char buf[40];
+    if (time.msec() != 0)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", date.year(), date.month(),
+                      date.day(), time.hour(), time.minute(), time.second(), time.msec());
+    else
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(),
+                      date.day(), time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(buf);
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int k = 0; k < n; ++k) {
+        if (p[k] < '0' || p[k] > '9')
+            return -1;
+        v = v * 10 + (p[k] - '0');
+    }
+    return v;
+}
+
+// 'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' or with '.zzz' (a 'T' may stand for the blank).
+bool parseIso(const char* p, int n, bool requireTime, rt::Date* out)
+{
+    if (n != 10 && n != 16 && n != 19 && !(n >= 21 && n <= 23))
+        return false;
+    if (requireTime && n == 10)
+        return false;
+    if (p[4] != '-' || p[7] != '-')
+        return false;
+    const int y = digits(p, 4), mo = digits(p + 5, 2), d = digits(p + 8, 2);
+    int h = 0, mi = 0, s = 0, ms = 0;
+    if (n > 10) {
+        if ((p[10] != ' ' && p[10] != 'T') || p[13] != ':')
+            return false;
+        h = digits(p + 11, 2);
+        mi = digits(p + 14, 2);
+        if (n > 16) {
+            if (p[16] != ':')
+                return false;
+            s = digits(p + 17, 2);
+        }
+        if (n > 19) {
+            if (p[19] != '.')
+                return false;
+            ms = digits(p + 20, n - 20);
+            for (int k = n - 20; k < 3; ++k)
+                ms *= 10;
+        }
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, s, ms);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || ms < 0 || !date.isValid() || !time.isValid())
+        return false;
+    *out = makeDate(date, time);
+    return true;
+}
+
+// Text the server would take for a datetime parameter: US "12/27/2026 02:07 PM", "12/27/2026",
+// ISO, or a time alone (which the server dates 1900-01-01).
+bool parseDateText(const QString& text, rt::Date* out)
+{
+    const QString t = text.trimmed();
+    const QByteArray utf8 = t.toUtf8();
+    if (parseIso(utf8.constData(), static_cast<int>(utf8.size()), false, out))
+        return true;
+    static const QRegularExpression us(QStringLiteral(
+        "^(?:(\\d{1,2})/(\\d{1,2})/(\\d{4}))?\\s*(?:(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3}))?)?\\s*([AaPp][Mm])?)?$"));
+    const QRegularExpressionMatch m = us.match(t);
+    if (!m.hasMatch() || t.isEmpty())
+        return false;
+    QDate date(1900, 1, 1);
+    if (m.capturedLength(3) > 0)
+        date = QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    int h = m.captured(4).toInt();
+    const int mi = m.captured(5).toInt(), s = m.captured(6).toInt();
+    int ms = 0;
+    if (m.capturedLength(7) > 0)
+        ms = m.captured(7).leftJustified(3, QLatin1Char('0')).toInt();
+    if (m.capturedLength(8) > 0) {
+        if (h < 1 || h > 12)
+            return false;
+        const bool pm = m.captured(8).startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
+        h = (h % 12) + (pm ? 12 : 0);
+    }
+    const QTime time(h, mi, s, ms);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    *out = makeDate(date, time);
+    return true;
+}
+
+SqlValue plainValue(const rt::Variant& v)
+{
+    switch (v.type()) {
+    case rt::VarType::Empty:
+    case rt::VarType::Null: return {};
+    case rt::VarType::Boolean: return SqlValue::integer(v.asBool() ? 1 : 0);
+    case rt::VarType::Integer: return SqlValue::integer(v.asInteger());
+    case rt::VarType::Long: return SqlValue::integer(v.asLong());
+    case rt::VarType::Double: return SqlValue::real(v.asDouble());
+    case rt::VarType::Date: return SqlValue::string(isoText(v.asDate()));
+    case rt::VarType::String: return SqlValue::string(v.asString());
+    }
+    return {};
+}
+
+QString numberText(const rt::Variant& v)
+{
+    switch (v.type()) {
+    case rt::VarType::Boolean: return v.asBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case rt::VarType::Integer: return QString::number(v.asInteger());
+    case rt::VarType::Long: return QString::number(v.asLong());
+    case rt::VarType::Double: return QString::number(v.asDouble(), 'g', 15);
+    default: return {};
+    }
+}
+
+double numberOf(const rt::Variant& v)
+{
+    switch (v.type()) {
+    case rt::VarType::Boolean: return v.asBool() ? 1 : 0;
+    case rt::VarType::Integer: return v.asInteger();
+    case rt::VarType::Long: return v.asLong();
+    case rt::VarType::Double: return v.asDouble();
+    default: return 0;
+    }
+}
+
+// A value for a declared parameter, converted the way the server converts implicitly.
+SqlValue paramValue(const rt::Variant& v, const ProcedureParam& p, const QString& procedure)
+{
+    using Kind = ProcedureParam::Kind;
+    if (v.isNull() || v.isEmpty())
+        return {};
+    const auto wrong = [&](const char* what) -> SqlValue {
+        fail(QStringLiteral("Procedure '%1': the value for %2 (%3) is not %4.")
+                 .arg(procedure, p.name, p.type, QLatin1String(what)));
+    };
+    switch (p.kind) {
+    case Kind::Text:
+        if (v.isText())
+            return SqlValue::string(v.asString());
+        if (v.isDate())
+            return SqlValue::string(isoText(v.asDate()));
+        return SqlValue::string(numberText(v));
+    case Kind::Integer: {
+        if (v.isNumber()) {
+            const double d = std::trunc(numberOf(v)); // the server truncates a fraction
+            if (std::fabs(d) > 9.2e18)
+                return wrong("a whole number in range");
+            return SqlValue::integer(static_cast<qint64>(d));
+        }
+        if (v.isText()) {
+            const QString t = v.asString().trimmed();
+            if (t.isEmpty())
+                return SqlValue::integer(0);
+            bool ok = false;
+            const qint64 n = t.toLongLong(&ok);
+            if (ok)
+                return SqlValue::integer(n);
+        }
+        return wrong("a whole number");
+    }
+    case Kind::Float: {
+        if (v.isNumber())
+            return SqlValue::real(numberOf(v));
+        if (v.isText()) {
+            const QString t = v.asString().trimmed();
+            if (t.isEmpty())
+                return SqlValue::real(0);
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (ok && std::isfinite(d))
+                return SqlValue::real(d);
+        }
+        return wrong("a number");
+    }
+    case Kind::Bit: {
+        if (v.isNumber())
+            return SqlValue::integer(numberOf(v) != 0 ? 1 : 0);
+        if (v.isText()) {
+            const QString t = v.asString().trimmed();
+            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                return SqlValue::integer(1);
+            if (t.isEmpty() || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                return SqlValue::integer(0);
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (ok)
+                return SqlValue::integer(d != 0 ? 1 : 0);
+        }
+        return wrong("a truth value");
+    }
+    case Kind::DateTime: {
+        if (v.isDate())
+            return SqlValue::string(isoText(v.asDate()));
+        if (v.isText()) {
+            rt::Date d;
+            if (v.asString().trimmed().isEmpty())
+                return SqlValue::string(QStringLiteral("1900-01-01 00:00:00"));
+            if (parseDateText(v.asString(), &d))
+                return SqlValue::string(isoText(d));
+            return wrong("a date and time");
+        }
+        if (v.isNumber() && v.type() != rt::VarType::Boolean) {
+            // The server counts a number given for a date in days from 1900-01-01.
+            const double serial = numberOf(v) + 2.0; // 1900-01-01 is day 2 here
+            return SqlValue::string(isoText(rt::Date{serial}));
+        }
+        return wrong("a date and time");
+    }
+    }
+    return {};
+}
+
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& v)
+{
+    int rc = SQLITE_OK;
+    switch (v.kind) {
+    case SqlValue::Null: rc = sqlite3_bind_null(stmt, index); break;
+    case SqlValue::Int: rc = sqlite3_bind_int64(stmt, index, v.i); break;
+    case SqlValue::Real: rc = sqlite3_bind_double(stmt, index, v.d); break;
+    case SqlValue::Text:
+        rc = sqlite3_bind_text(stmt, index, v.text.constData(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("A value could not be bound: %1").arg(sqliteMessage(db)));
+}
+
+// How a column's declared type turns its stored value into a Variant.
+enum class ColumnKind { Expression, Date, Bit, Integer, Real, Text };
+
+ColumnKind columnKind(const char* decltype_)
+{
+    if (!decltype_)
+        return ColumnKind::Expression;
+    const QByteArray t = QByteArray(decltype_).toUpper().trimmed();
+    if (t.startsWith("DATETIME") || t == "DATE" || t.startsWith("SMALLDATETIME"))
+        return ColumnKind::Date;
+    if (t == "BIT")
+        return ColumnKind::Bit;
+    if (t.contains("INT"))
+        return ColumnKind::Integer;
+    if (t.startsWith("REAL") || t.startsWith("FLOAT") || t.startsWith("DOUBLE") || t.contains("MONEY")
+        || t.startsWith("NUMERIC") || t.startsWith("DECIMAL"))
+        return ColumnKind::Real;
+    return ColumnKind::Text;
+}
+
+rt::Variant integerVariant(sqlite3_int64 v)
+{
+    if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+        return rt::Variant::longValue(static_cast<std::int32_t>(v));
+    return rt::Variant(static_cast<double>(v));
+}
+
+rt::Variant columnValue(sqlite3_stmt* stmt, int i, ColumnKind kind)
+{
+    const int type = sqlite3_column_type(stmt, i);
+    if (type == SQLITE_NULL)
+        return rt::Variant::null();
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        if (kind == ColumnKind::Bit)
+            return rt::Variant(v != 0);
+        if (kind == ColumnKind::Real)
+            return rt::Variant(static_cast<double>(v));
+        return integerVariant(v);
+    }
+    if (type == SQLITE_FLOAT)
+        return rt::Variant(sqlite3_column_double(stmt, i));
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    const int n = sqlite3_column_bytes(stmt, i);
+    rt::Date d;
+    // An expression (getdate(), isnull(date, ...)) has no declared type: text in the stored
+    // date-time form is taken as a date there too.
+    if ((kind == ColumnKind::Date || kind == ColumnKind::Expression)
+        && parseIso(text, n, kind == ColumnKind::Expression, &d))
+        return rt::Variant(d);
+    if (kind == ColumnKind::Bit) {
+        if (qstrnicmp(text, "true", 4) == 0 && n == 4)
+            return rt::Variant(true);
+        if (qstrnicmp(text, "false", 5) == 0 && n == 5)
+            return rt::Variant(false);
+    }
+    return rt::Variant(QString::fromUtf8(text, n));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Collation and server functions, registered on every connection.
+
+int compareIgnoringCase(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    // The server ignores trailing blanks: 'Smith ' = 'smith'.
+    while (n1 > 0 && a[n1 - 1] == ' ')
+        --n1;
+    while (n2 > 0 && b[n2 - 1] == ' ')
+        --n2;
+    const int m = std::min(n1, n2);
+    for (int i = 0; i < m; ++i) {
+        unsigned ca = a[i], cb = b[i];
+        if (ca >= 0x80 || cb >= 0x80) {
+            const QString sa = QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i);
+            const QString sb = QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i);
+            const int c = QString::compare(sa, sb, Qt::CaseInsensitive);
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
+        if (ca >= 'A' && ca <= 'Z')
+            ca += 32;
+        if (cb >= 'A' && cb <= 'Z')
+            cb += 32;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+}
+
+void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const QByteArray t = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    int n = sqlite3_value_bytes(argv[0]);
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    sqlite3_result_int64(ctx, QString::fromUtf8(text, n).size());
+}
+
+void fnRaiseError(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    sqlite3_result_error(ctx, text ? text : "raise_error", -1);
+}
+
+void registerFunctions(sqlite3* db)
+{
+    sqlite3_create_collation(db, "CI", SQLITE_UTF8, nullptr, compareIgnoringCase);
+    sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr);
+    sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnLen, nullptr, nullptr);
+    sqlite3_create_function(db, "raise_error", 1, SQLITE_UTF8, nullptr, fnRaiseError, nullptr, nullptr);
+}
+
+QString shortStatement(const QString& sql)
+{
+    QString s = sql.simplified();
+    if (s.size() > 80)
+        s = s.left(77) + QStringLiteral("...");
+    return s;
+}
+
+bool isBlankTail(const char* p)
+{
+    // Only blanks and comments left after the last statement.
+    while (*p) {
+        if (std::isspace(static_cast<unsigned char>(*p))) {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end)
+                return true;
+            p = end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const QStringList& databaseNames()
+{
+    static const QStringList names{QStringLiteral("LABORATORY"), QStringLiteral("Patient_Data"),
+                                   QStringLiteral("BUILD_FILE"), QStringLiteral("Inventory")};
+    return names;
+}
+
+QString databaseFile(const QString& folder, const QString& database)
+{
+    return QDir(folder).filePath(database + QStringLiteral(".db"));
+}
+
+QString sqliteMessage(sqlite3* db)
+{
+    const int code = sqlite3_extended_errcode(db);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        return text + QStringLiteral(" (another workstation kept the database busy for longer than %1 seconds)")
+                          .arg(kBusyTimeoutMs / 1000);
+    return text;
+}
+
+sqlite3* openSqliteFile(const QString& path, bool create)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        fail(QStringLiteral("Cannot open the database file '%1': %2").arg(path, msg));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    registerFunctions(db);
+    // A save writes several files at once. The rollback journal (not WAL) commits attached
+    // databases atomically through a super-journal, and FULL sync keeps a commit across a power
+    // cut; readers wait for writers, which the busy timeout covers.
+    char* err = nullptr;
+    if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;",
+                     nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        sqlite3_close(db);
+        fail(QStringLiteral("Cannot open the database file '%1': %2").arg(path, msg));
+    }
+    return db;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement text prepared one statement at a time. A later statement is prepared only after the
+// earlier ones ran, so a procedure may create a table and use it; the prepared statements are
+// kept for the next call.
+
+struct SqliteBackend::Script {
+    struct Piece {
+        sqlite3_stmt* stmt = nullptr;
+        qsizetype end = 0;         // byte offset after this statement
+        std::vector<int> argument; // procedures: declared parameter of each "@name", in order
+    };
+    QByteArray text;
+    std::vector<Piece> pieces;
+    bool complete = false;
+    int placeholders = 0;
+
+    ~Script()
+    {
+        for (Piece& p : pieces)
+            sqlite3_finalize(p.stmt);
+    }
+};
+
+struct SqliteBackend::Procedure {
+    QString name;
+    std::vector<ProcedureParam> params;
+    Script body;
+    int readOnly = -1; // known after the first call: every statement only reads
+};
+
+namespace {
+
+// Binds the values of one piece: `bind(stmt, piece)` fills its parameters.
+template <typename Bind>
+std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script, Bind bind,
+                                     const QString& what, bool* allReadOnly = nullptr)
+{
+    std::shared_ptr<Recordset> result;
+    qsizetype offset = 0;
+    if (allReadOnly)
+        *allReadOnly = true;
+    for (size_t k = 0;; ++k) {
+        if (k == script.pieces.size()) {
+            if (script.complete)
+                break;
+            const char* start = script.text.constData() + offset;
+            if (isBlankTail(start)) {
+                script.complete = true;
+                break;
+            }
+            sqlite3_stmt* stmt = nullptr;
+            const char* tail = nullptr;
+            const int remaining = static_cast<int>(script.text.size() - offset);
+            if (sqlite3_prepare_v3(db, start, remaining, SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK)
+                fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
+            if (!stmt) {
+                script.complete = true;
+                break;
+            }
+            SqliteBackend::Script::Piece piece;
+            piece.stmt = stmt;
+            piece.end = tail - script.text.constData();
+            script.pieces.push_back(std::move(piece));
+        }
+        SqliteBackend::Script::Piece& piece = script.pieces[k];
+        sqlite3_stmt* stmt = piece.stmt;
+        struct Reset {
+            sqlite3_stmt* s;
+            ~Reset() { sqlite3_reset(s); sqlite3_clear_bindings(s); }
+        } reset{stmt};
+
+        bind(stmt, piece);
+        if (allReadOnly && !sqlite3_stmt_readonly(stmt))
+            *allReadOnly = false;
+
+        const int columns = sqlite3_column_count(stmt);
+        QStringList names;
+        std::vector<ColumnKind> kinds;
+        std::vector<rt::VariantList> rows;
+        if (columns > 0) {
+            for (int c = 0; c < columns; ++c) {
+                names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+                kinds.push_back(columnKind(sqlite3_column_decltype(stmt, c)));
+            }
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            rt::VariantList row;
+            row.reserve(static_cast<size_t>(columns));
+            for (int c = 0; c < columns; ++c)
+                row.push_back(columnValue(stmt, c, kinds[static_cast<size_t>(c)]));
+            rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
+        if (columns > 0)
+            result = std::make_shared<Recordset>(names, std::move(rows));
+        offset = piece.end;
+    }
+    return result ? result : std::make_shared<Recordset>();
+}
+
+} // namespace
+
+void runSqliteScript(sqlite3* db, const QString& sql, const QString& what)
+{
+    SqliteBackend::Script script;
+    script.text = mapSqlNames(sql).toUtf8();
+    runScript(db, script, [](sqlite3_stmt*, SqliteBackend::Script::Piece&) {}, what);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QString& procedure)
+{
+    std::vector<ProcedureParam> out;
+    // Split on commas outside parentheses ("decimal(10,2)") and quotes.
+    QStringList items;
+    QString current;
+    int depth = 0;
+    bool quoted = false;
+    for (const QChar c : list) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('('))
+            ++depth;
+        else if (!quoted && c == QLatin1Char(')'))
+            --depth;
+        if (c == QLatin1Char(',') && depth == 0 && !quoted) {
+            items << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty() || !items.isEmpty())
+        items << current;
+
+    static const QRegularExpression re(QStringLiteral(
+        "^\\s*(@\\w+)\\s+([A-Za-z_][A-Za-z_0-9 ]*?(?:\\s*\\([^)]*\\))?)\\s*(?:=\\s*(.*?))?\\s*$"));
+    for (const QString& item : items) {
+        const QRegularExpressionMatch m = re.match(item);
+        if (!m.hasMatch())
+            fail(QStringLiteral("Procedure '%1' declares a parameter that cannot be read: '%2'.")
+                     .arg(procedure, item.trimmed()));
+        ProcedureParam p;
+        p.name = m.captured(1);
+        p.type = m.captured(2).trimmed();
+        const QString t = p.type.toLower();
+        if (t.contains(QLatin1String("date")) || t.contains(QLatin1String("time")))
+            p.kind = ProcedureParam::Kind::DateTime;
+        else if (t == QLatin1String("bit"))
+            p.kind = ProcedureParam::Kind::Bit;
+        else if (t.contains(QLatin1String("int")))
+            p.kind = ProcedureParam::Kind::Integer;
+        else if (t.startsWith(QLatin1String("float")) || t.startsWith(QLatin1String("real"))
+                 || t.startsWith(QLatin1String("decimal")) || t.startsWith(QLatin1String("numeric"))
+                 || t.contains(QLatin1String("money")))
+            p.kind = ProcedureParam::Kind::Float;
+        if (m.capturedLength(3) > 0) {
+            const QString d = m.captured(3);
+            p.hasDefault = true;
+            bool ok = false;
+            if (d.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+                p.defaultValue = rt::Variant::null();
+            } else if (d.size() >= 2 && d.startsWith(QLatin1Char('\'')) && d.endsWith(QLatin1Char('\''))) {
+                p.defaultValue = QString(d.mid(1, d.size() - 2)).replace(QLatin1String("''"), QLatin1String("'"));
+            } else if (const int n = d.toInt(&ok); ok) {
+                p.defaultValue = n;
+            } else if (const double x = d.toDouble(&ok); ok) {
+                p.defaultValue = x;
+            } else {
+                fail(QStringLiteral("Procedure '%1': the default of %2 cannot be read.").arg(procedure, p.name));
+            }
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::unique_ptr<SqliteBackend> SqliteBackend::openFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        fail(QStringLiteral("The database folder '%1' does not exist.").arg(folder));
+    for (const QString& name : databaseNames())
+        if (!QFileInfo::exists(databaseFile(folder, name)))
+            fail(QStringLiteral("The database folder '%1' has no %2.db.").arg(folder, name));
+
+    sqlite3* db = openSqliteFile(databaseFile(folder, databaseNames().first()), false);
+    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db));
+    for (qsizetype i = 1; i < databaseNames().size(); ++i) {
+        const QString& name = databaseNames()[i];
+        const QString sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(name); // a fixed name
+        backend->execute(sql, {databaseFile(folder, name)});
+        backend->exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
+                          .arg(name).toUtf8().constData(),
+                      QStringLiteral("Opening %1").arg(name));
+    }
+    return backend;
+}
+
+SqliteBackend::SqliteBackend(sqlite3* db) : m_db(db) {}
+
+SqliteBackend::~SqliteBackend()
+{
+    m_statements.clear();
+    m_procedures.clear();
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); // an open transaction ends unsaved
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteBackend::exec(const char* sql, const QString& what)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        sqlite3_free(err);
+        fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(m_db)));
+    }
+}
+
+void SqliteBackend::requireLiveTransaction() const
+{
+    // SQLite ends a transaction by itself after some failures (disk full, busy on commit). Going on
+    // would commit each later statement on its own, so the caller must roll back first.
+    if (m_inTransaction && sqlite3_get_autocommit(m_db))
+        fail(QStringLiteral("The transaction was ended by the database after an earlier error; "
+                            "nothing of it was saved. Roll it back before going on."));
+}
+
+SqliteBackend::Script& SqliteBackend::cachedScript(const QString& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it != m_statements.end())
+        return **it;
+    if (m_statements.size() >= kStatementCacheSize)
+        m_statements.clear();
+    auto script = std::make_shared<Script>();
+    const QString mapped = mapSqlNames(sql);
+    script->text = mapped.toUtf8();
+    script->placeholders = countPlaceholders(mapped);
+    return **m_statements.insert(sql, script);
+}
+
+std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::VariantList& params)
+{
+    QString procedureName;
+    int placeholders = 0;
+    if (parseExecCall(sql, &procedureName, &placeholders)) {
+        if (placeholders != static_cast<int>(params.size()))
+            fail(QStringLiteral("The call of procedure '%1' has %2 placeholders for %3 values.")
+                     .arg(procedureName).arg(placeholders).arg(params.size()));
+        return callProcedure(procedureName, params);
+    }
+    requireLiveTransaction();
+    Script& script = cachedScript(sql);
+    const QString what = QStringLiteral("The statement \"%1\"").arg(shortStatement(sql));
+    if (script.placeholders != static_cast<int>(params.size()))
+        fail(QStringLiteral("%1 has %2 placeholders for %3 values.")
+                 .arg(what).arg(script.placeholders).arg(params.size()));
+    std::vector<SqlValue> values;
+    values.reserve(params.size());
+    for (const rt::Variant& v : params)
+        values.push_back(plainValue(v));
+    // Values go to the statements in order, each taking as many as it has placeholders.
+    size_t next = 0;
+    return runScript(m_db, script, [&](sqlite3_stmt* stmt, Script::Piece&) {
+        const int n = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= n && next < values.size(); ++i)
+            bindValue(m_db, stmt, i, values[next++]);
+    }, what);
+}
+
+SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
+{
+    const QualifiedName q = splitQualifiedName(name);
+    QString schema = QStringLiteral("main");
+    if (!q.catalog.isEmpty() && q.catalog.compare(QLatin1String("LABORATORY"), Qt::CaseInsensitive) != 0) {
+        schema.clear();
+        for (const QString& db : databaseNames())
+            if (db.compare(q.catalog, Qt::CaseInsensitive) == 0)
+                schema = db;
+    }
+    const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
+    if (schema.isEmpty() || q.object.isEmpty())
+        notFound();
+    const QString key = schema + QLatin1Char('.') + q.object.toLower();
+    if (auto it = m_procedures.find(key); it != m_procedures.end())
+        return **it;
+
+    const rt::VariantList arg{q.object};
+    const std::shared_ptr<Recordset> rs =
+        execute(QStringLiteral("SELECT name, params, body FROM %1.sys_procedures WHERE name = ?").arg(schema), arg);
+    if (rs->RecordCount() == 0)
+        notFound();
+    auto proc = std::make_shared<Procedure>();
+    proc->name = rs->Fields(0).asString();
+    proc->params = parseProcedureParams(rs->Fields(1).asString(), proc->name);
+    proc->body.text = mapSqlNames(rs->Fields(2).asString()).toUtf8();
+    return **m_procedures.insert(key, proc);
+}
+
+std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, const rt::VariantList& params)
+{
+    requireLiveTransaction();
+    Procedure& proc = procedure(name);
+    if (params.size() > proc.params.size())
+        fail(QStringLiteral("Procedure or function '%1' has too many arguments specified.").arg(proc.name));
+    std::vector<SqlValue> values;
+    values.reserve(proc.params.size());
+    for (size_t i = 0; i < proc.params.size(); ++i) {
+        const ProcedureParam& p = proc.params[i];
+        if (i < params.size())
+            values.push_back(paramValue(params[i], p, proc.name));
+        else if (p.hasDefault)
+            values.push_back(paramValue(p.defaultValue, p, proc.name));
+        else
+            fail(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                     .arg(proc.name, p.name));
+    }
+
+    // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
+    // so that a failing statement undoes only the procedure's own statements. Outside one it
+    // takes the write lock at once (BEGIN IMMEDIATE) unless it is known to only read.
+    enum { None, Savepoint, Own } mode = None;
+    if (!sqlite3_get_autocommit(m_db))
+        mode = Savepoint;
+    else if (proc.readOnly != 1)
+        mode = Own;
+    const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
+    if (mode == Savepoint)
+        exec("SAVEPOINT qm_procedure", what);
+    else if (mode == Own)
+        exec("BEGIN IMMEDIATE", what);
+
+    bool readOnly = true;
+    std::shared_ptr<Recordset> result;
+    try {
+        result = runScript(m_db, proc.body, [&](sqlite3_stmt* stmt, Script::Piece& piece) {
+            const int n = sqlite3_bind_parameter_count(stmt);
+            if (piece.argument.size() != static_cast<size_t>(n)) {
+                piece.argument.assign(static_cast<size_t>(n), -1);
+                for (int i = 1; i <= n; ++i) {
+                    const QString pname = QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i));
+                    for (size_t k = 0; k < proc.params.size(); ++k)
+                        if (proc.params[k].name.compare(pname, Qt::CaseInsensitive) == 0)
+                            piece.argument[static_cast<size_t>(i - 1)] = static_cast<int>(k);
+                    if (piece.argument[static_cast<size_t>(i - 1)] < 0) {
+                        piece.argument.clear();
+                        fail(QStringLiteral("Procedure '%1' uses %2, which it does not declare.").arg(proc.name, pname));
+                    }
+                }
+            }
+            for (int i = 1; i <= n; ++i)
+                bindValue(m_db, stmt, i, values[static_cast<size_t>(piece.argument[static_cast<size_t>(i - 1)])]);
+        }, what, &readOnly);
+    } catch (...) {
+        if (!sqlite3_get_autocommit(m_db)) {
+            if (mode == Savepoint)
+                sqlite3_exec(m_db, "ROLLBACK TO qm_procedure; RELEASE qm_procedure", nullptr, nullptr, nullptr);
+            else if (mode == Own)
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+    if (mode == Savepoint) {
+        exec("RELEASE qm_procedure", what);
+    } else if (mode == Own) {
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString msg = sqliteMessage(m_db);
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            fail(QStringLiteral("%1 failed: %2").arg(what, msg));
+        }
+    }
+    if (proc.body.complete)
+        proc.readOnly = readOnly ? 1 : 0;
+    return result;
+}
+
+void SqliteBackend::beginTransaction()
+{
+    // IMMEDIATE takes the write lock at once, so two workstations saving together queue on the
+    // busy timeout instead of one failing when it upgrades a read lock.
+    exec("BEGIN IMMEDIATE", QStringLiteral("Starting a transaction"));
+    m_inTransaction = true;
+}
+
+void SqliteBackend::commitTransaction()
+{
+    if (sqlite3_get_autocommit(m_db)) {
+        m_inTransaction = false;
+        fail(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved."));
+    }
+    exec("COMMIT", QStringLiteral("Saving the transaction"));
+    m_inTransaction = false;
+}
+
+void SqliteBackend::rollbackTransaction()
+{
+    m_inTransaction = false;
+    if (!sqlite3_get_autocommit(m_db))
+        exec("ROLLBACK", QStringLiteral("Rolling back the transaction"));
+}
+
+} // namespace qm::data

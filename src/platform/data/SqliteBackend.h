@@ -1,0 +1,72 @@
+#pragma once
+// The embedded database: a folder of four SQLite files. LABORATORY.db is opened as "main" and
+// Patient_Data.db, BUILD_FILE.db and Inventory.db are attached under their database names, so
+// that the server's qualified names reach the right file after mapSqlNames().
+#include "platform/data/Backend.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qm::data {
+
+// The four databases in the order they are created; the first is the connection's catalog.
+const QStringList& databaseNames();
+QString databaseFile(const QString& folder, const QString& database); // folder/NAME.db
+
+// Opens one file with everything the layer needs on every connection: the CI collation, the
+// server functions (getdate, len, raise_error), the pragmas of a safe commit and a busy timeout.
+sqlite3* openSqliteFile(const QString& path, bool create);
+// Runs every statement of a script in order, names mapped; `what` names it in errors.
+void runSqliteScript(sqlite3* db, const QString& sql, const QString& what);
+// SQLite's message for the last failure on `db`, as text for our errors.
+QString sqliteMessage(sqlite3* db);
+
+// One declared parameter of a stored procedure: "@SaveMode int", "@ResultDate datetime = NULL".
+struct ProcedureParam {
+    enum class Kind { Text, Integer, Float, Bit, DateTime };
+    QString name; // with its "@"
+    QString type; // as declared
+    Kind kind = Kind::Text;
+    bool hasDefault = false;
+    rt::Variant defaultValue;
+};
+// The list after "-- params:" in a procedure's first line; fails naming the procedure.
+std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QString& procedure);
+
+class SqliteBackend : public Backend {
+public:
+    // Fails with a clear message when the folder or one of its four files is missing.
+    static std::unique_ptr<SqliteBackend> openFolder(const QString& folder);
+    ~SqliteBackend() override;
+
+    std::shared_ptr<Recordset> execute(const QString& sql, const rt::VariantList& params) override;
+    std::shared_ptr<Recordset> callProcedure(const QString& name, const rt::VariantList& params) override;
+    void beginTransaction() override;
+    void commitTransaction() override;
+    void rollbackTransaction() override;
+    bool inTransaction() const override { return m_inTransaction; }
+
+    sqlite3* handle() const { return m_db; }
+
+    struct Script;    // statement text prepared piece by piece, kept for the next call
+    struct Procedure; // a procedure's parameters and its prepared body
+
+private:
+    explicit SqliteBackend(sqlite3* db);
+    Script& cachedScript(const QString& sql);
+    Procedure& procedure(const QString& name);
+    void requireLiveTransaction() const;
+    void exec(const char* sql, const QString& what);
+
+    sqlite3* m_db = nullptr;
+    bool m_inTransaction = false;
+    QHash<QString, std::shared_ptr<Script>> m_statements;
+    QHash<QString, std::shared_ptr<Procedure>> m_procedures;
+};
+
+} // namespace qm::data
