@@ -7,7 +7,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,6 +82,8 @@ ReportPages::ReportPages(const QPageLayout& layout, const QString& bodyHtml, con
     impl->style = styleSheet;
     impl->font = QFont(fontFamily);
     impl->font.setPointSizeF(fontPointSize);
+    // No ligatures: "fi" stays two letters in the PDF's text, as searches and readers expect.
+    impl->font.setStyleStrategy(QFont::PreferNoShaping);
     impl->header = std::move(header);
     impl->footer = std::move(footer);
 
@@ -171,6 +175,129 @@ QImage ReportPages::pageImage(int index, int width) const
 
 namespace {
 
+// Painting that goes on to a real device (the PDF writer, a printer) but leaves out text that the
+// clip hides wholly. QTextDocument draws every line of a table cell that a page break splits on
+// both pages and relies on the clip; on paper that is invisible, but in a PDF the hidden copy is
+// still text that readers and searches find.
+class ClipTextFilterEngine : public QPaintEngine {
+public:
+    explicit ClipTextFilterEngine(QPainter* target) : QPaintEngine(QPaintEngine::AllFeatures), m_target(target) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags f = state.state();
+        if (f & DirtyTransform)
+            m_target->setTransform(state.transform());
+        if (f & DirtyPen)
+            m_target->setPen(state.pen());
+        if (f & DirtyBrush)
+            m_target->setBrush(state.brush());
+        if (f & DirtyBrushOrigin)
+            m_target->setBrushOrigin(state.brushOrigin());
+        if (f & DirtyFont)
+            m_target->setFont(state.font());
+        if (f & DirtyBackground)
+            m_target->setBackground(state.backgroundBrush());
+        if (f & DirtyBackgroundMode)
+            m_target->setBackgroundMode(state.backgroundMode());
+        if (f & DirtyHints)
+            m_target->setRenderHints(state.renderHints());
+        if (f & DirtyCompositionMode)
+            m_target->setCompositionMode(state.compositionMode());
+        if (f & DirtyOpacity)
+            m_target->setOpacity(state.opacity());
+        if (f & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
+            // The painter keeps the clip in device terms; handing it over under the painter's
+            // present transform keeps it there for the target too.
+            m_target->setTransform(painter()->transform());
+            if (painter()->hasClipping())
+                m_target->setClipPath(painter()->clipPath());
+            else
+                m_target->setClipping(false);
+        }
+    }
+
+    void drawRects(const QRectF* rects, int count) override { m_target->drawRects(rects, count); }
+    void drawLines(const QLineF* lines, int count) override { m_target->drawLines(lines, count); }
+    void drawEllipse(const QRectF& r) override { m_target->drawEllipse(r); }
+    void drawPath(const QPainterPath& path) override { m_target->drawPath(path); }
+    void drawPoints(const QPointF* points, int count) override { m_target->drawPoints(points, count); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        switch (mode) {
+        case PolylineMode: m_target->drawPolyline(points, count); break;
+        case WindingMode: m_target->drawPolygon(points, count, Qt::WindingFill); break;
+        default: m_target->drawPolygon(points, count, Qt::OddEvenFill); break;
+        }
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { m_target->drawPixmap(r, pm, sr); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override { m_target->drawTiledPixmap(r, pm, s); }
+    void drawImage(const QRectF& r, const QImage& img, const QRectF& sr, Qt::ImageConversionFlags flags) override
+    {
+        m_target->drawImage(r, img, sr, flags);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        if (painter()->hasClipping()) {
+            const QRectF bounds(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            if (!painter()->clipBoundingRect().intersects(bounds))
+                return;
+        }
+        m_target->drawTextItem(p, item);
+    }
+
+private:
+    QPainter* m_target;
+};
+
+// A paint device that looks like the target device and paints through the filter.
+class ClipTextFilterDevice : public QPaintDevice {
+public:
+    ClipTextFilterDevice(QPaintDevice* device, QPainter* target) : m_device(device), m_engine(target) {}
+    QPaintEngine* paintEngine() const override { return const_cast<ClipTextFilterEngine*>(&m_engine); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_device->width();
+        case PdmHeight: return m_device->height();
+        case PdmWidthMM: return m_device->widthMM();
+        case PdmHeightMM: return m_device->heightMM();
+        case PdmNumColors: return m_device->colorCount();
+        case PdmDepth: return m_device->depth();
+        case PdmDpiX: return m_device->logicalDpiX();
+        case PdmDpiY: return m_device->logicalDpiY();
+        case PdmPhysicalDpiX: return m_device->physicalDpiX();
+        case PdmPhysicalDpiY: return m_device->physicalDpiY();
+        case PdmDevicePixelRatio: return int(m_device->devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(m_device->devicePixelRatioF() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QPaintDevice* m_device;
+    ClipTextFilterEngine m_engine;
+};
+
+// Paints every page on `device` through the filter; `newPage` turns to the next sheet.
+template <typename NewPage>
+void paintAllPages(const ReportPages& pages, QPaintDevice* device, QPainter& target, const QRectF& paper, NewPage newPage)
+{
+    ClipTextFilterDevice filter(device, &target);
+    QPainter painter(&filter);
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        if (i > 0)
+            newPage();
+        pages.paintPage(painter, i, paper);
+    }
+}
+
 QPageLayout paperOnly(const QPageLayout& layout)
 {
     return QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -188,11 +315,7 @@ void ReportPages::writePdf(QIODevice* device, const QString& title) const
     QPainter painter;
     if (!painter.begin(&writer))
         rt::raise(errReport, QStringLiteral("The PDF file cannot be written."));
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(painter, i, QRectF(0, 0, writer.width(), writer.height()));
-    }
+    paintAllPages(*this, &writer, painter, QRectF(0, 0, writer.width(), writer.height()), [&] { writer.newPage(); });
     painter.end();
 }
 
@@ -204,11 +327,7 @@ void ReportPages::print(QPrinter& printer) const
     if (!painter.begin(&printer))
         rt::raise(errReport, QStringLiteral("The printer \"%1\" cannot print.").arg(printer.printerName()));
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        paintPage(painter, i, QRectF(0, 0, paper.width(), paper.height()));
-    }
+    paintAllPages(*this, &printer, painter, QRectF(0, 0, paper.width(), paper.height()), [&] { printer.newPage(); });
     painter.end();
 }
 

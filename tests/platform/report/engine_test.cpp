@@ -328,23 +328,40 @@ TEST_F(ReportTest, PageSizeComesFromTheFileOrTheCaller)
 
 TEST_F(ReportTest, LongBodiesFlowOverPagesWithTheirNumbers)
 {
-    QString rows;
-    for (int i = 1; i <= 150; ++i)
-        rows += QStringLiteral("<p>Line %1</p>").arg(i);
-    auto r = Report::FromText(tableFreeReport(QLatin1Char('"') + rows + QLatin1Char('"')), QStringLiteral("long.rpt"));
-    const ReportPages pages = r->Render();
-    ASSERT_GT(pages.pageCount(), 1);
-    const QString pdf = scratchFile(QStringLiteral("long.pdf"));
-    r->ExportPdf(pdf);
-    const QString text = pdfText(pdf);
-    EXPECT_EQ(pdfPageCount(pdf), pages.pageCount());
-    const QStringList pageTexts = text.split(QLatin1Char('\f'));
-    for (int i = 0; i < pages.pageCount(); ++i)
-        EXPECT_TRUE(pageTexts[i].contains(QRegularExpression(QStringLiteral("Page\\s+%1\\s+of\\s+%2").arg(i + 1).arg(pages.pageCount()))))
-            << pageTexts[i].toStdString();
-    // Every line once, none lost or doubled at a page break.
-    for (int i = 1; i <= 150; ++i)
-        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bLine %1\\b").arg(i))), 1) << i;
+    // Paragraphs, table rows, and table rows of several lines each: every line on one page only.
+    struct Case {
+        const char* name;
+        QString (*line)(int);
+    } cases[] = {
+        {"paragraphs", [](int i) { return QStringLiteral("<p>Line %1</p>").arg(i); }},
+        {"rows", [](int i) { return QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i); }},
+        {"tall rows", [](int i) { return QStringLiteral("<tr><td>Line %1<br/>more<br/>and more</td><td>x</td></tr>").arg(i); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool table = QByteArray(c.name) != "paragraphs";
+        QString rows = table ? QStringLiteral("<table border='1' cellspacing='0'><thead><tr><th>Head</th><th>Col</th></tr></thead>")
+                             : QString();
+        for (int i = 1; i <= 150; ++i)
+            rows += c.line(i);
+        if (table)
+            rows += QStringLiteral("</table>");
+        auto r = Report::FromText(tableFreeReport(QLatin1Char('"') + rows + QLatin1Char('"')), QStringLiteral("long.rpt"));
+        const ReportPages pages = r->Render();
+        ASSERT_GT(pages.pageCount(), 1);
+        const QString pdf = scratchFile(QStringLiteral("long.pdf"));
+        r->ExportPdf(pdf);
+        const QString text = pdfText(pdf);
+        EXPECT_EQ(pdfPageCount(pdf), pages.pageCount());
+        const QStringList pageTexts = text.split(QLatin1Char('\f'));
+        for (int i = 0; i < pages.pageCount(); ++i)
+            EXPECT_TRUE(pageTexts[i].contains(QRegularExpression(QStringLiteral("Page\\s+%1\\s+of\\s+%2").arg(i + 1).arg(pages.pageCount()))))
+                << pageTexts[i].toStdString();
+        for (int i = 1; i <= 150; ++i)
+            EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bLine %1\\b").arg(i))), 1) << i;
+        if (table)
+            EXPECT_EQ(text.count(QStringLiteral("Head")), pages.pageCount());
+    }
 }
 
 TEST_F(ReportTest, DirectPrintWritesOneNewPdfPerPrint)
