@@ -247,7 +247,9 @@ Report::~Report() = default;
 
 std::shared_ptr<Report> Report::FromText(const QByteArray& text, const QString& source)
 {
-    return std::shared_ptr<Report>(ReportLoader::load(text, source));
+    std::shared_ptr<Report> r(ReportLoader::load(text, source));
+    r->m_name = QFileInfo(source).completeBaseName();
+    return r;
 }
 
 std::shared_ptr<Report> Report::FromFile(const QString& path)
@@ -258,7 +260,6 @@ std::shared_ptr<Report> Report::FromFile(const QString& path)
                                  .arg(QFileInfo(path).fileName(), f.errorString()));
     auto r = FromText(f.readAll(), QFileInfo(path).fileName());
     r->m_filePath = QFileInfo(path).absoluteFilePath();
-    r->m_name = QFileInfo(path).completeBaseName();
     return r;
 }
 
