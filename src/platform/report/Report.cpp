@@ -456,13 +456,17 @@ QString ReportEngine::ResolveReportFile(const QString& fileName)
 {
     QString rel = fileName;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A caller that puts the report folder in front of the name means the same file.
+    const QString folder = QDir::cleanPath(ReportFolder()) + QLatin1Char('/');
+    if (rel.startsWith(folder, Qt::CaseInsensitive))
+        rel = rel.mid(folder.size());
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     auto notFound = [&] {
         rt::raise(errReport, QStringLiteral("The report file \"%1\" was not found in the report folder.").arg(fileName));
     };
     if (parts.isEmpty())
         notFound();
-    QDir dir(ReportFolder());
+    QDir dir(folder);
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         if (part == QLatin1String(".") || part == QLatin1String(".."))

@@ -176,8 +176,9 @@ public:
     // Setting Quenmoor/Reports/Folder, else the project's reports/ folder.
     static QString ReportFolder();
     // The file in the report folder that `fileName` names, as the windows give it: case ignored,
-    // leading "\" or "/" ignored, "\" taken as "/". Never looks in the working directory; a name
-    // that climbs out of the folder, or that matches no file, is errReport.
+    // leading "\" or "/" ignored, "\" taken as "/", the report folder's own path in front of the
+    // name ignored. Never looks in the working directory; a name that climbs out of the folder,
+    // or that matches no file, is errReport.
     static QString ResolveReportFile(const QString& fileName);
     // Opens the named report (open mode 1 is the only one the windows use; any mode opens the
     // file for reading).

@@ -54,14 +54,19 @@ TEST_F(ReportTest, NamesAreFoundIgnoringCaseAndLeadingSlash)
         {"\\", ""},
         {"", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    std::vector<std::pair<QString, QString>> all;
+    for (const Case& c : cases)
+        all.emplace_back(QString::fromUtf8(c.name), QString::fromUtf8(c.found));
+    all.emplace_back(folder + QStringLiteral("\\LABPRINT_sample.rpt"), QStringLiteral("LabPrint_Sample.RPT"));
+    all.emplace_back(QStringLiteral("/elsewhere/LabPrint_Sample.RPT"), QString());
+    for (const auto& [name, found] : all) {
+        SCOPED_TRACE(name.toStdString());
         QString path;
         QString message;
-        const int err = errorOf([&] { path = ReportEngine::ResolveReportFile(QString::fromUtf8(c.name)); }, &message);
-        if (*c.found) {
+        const int err = errorOf([&] { path = ReportEngine::ResolveReportFile(name); }, &message);
+        if (!found.isEmpty()) {
             EXPECT_EQ(err, 0) << message.toStdString();
-            EXPECT_EQ(path, QDir(folder).filePath(QString::fromUtf8(c.found)));
+            EXPECT_EQ(path, QDir(folder).filePath(found));
         } else {
             EXPECT_EQ(err, errReport);
         }
