@@ -1,0 +1,503 @@
+#include "platform/report/Report.h"
+
+#include "platform/report/ReportLoader.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+#include <kainjow/mustache.hpp>
+
+namespace qm::report {
+
+namespace {
+
+using MData = kainjow::mustache::data;
+
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
+
+// Empty text is false to the layout, so {{#Remarks}}...{{/Remarks}} hides a band without remarks.
+MData textData(const QString& text)
+{
+    return text.isEmpty() ? MData(false) : MData(utf8(text));
+}
+
+std::string htmlEscape(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (const char ch : s) {
+        switch (ch) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+QString renderTemplate(const QString& templ, kainjow::mustache::context<std::string>& ctx,
+                       const QString& report, const char* band)
+{
+    if (templ.isEmpty())
+        return {};
+    kainjow::mustache::mustache m{utf8(templ)};
+    m.set_custom_escape(htmlEscape);
+    const std::string out = m.render(ctx);
+    if (!m.is_valid())
+        rt::raise(errReport, QStringLiteral("Report \"%1\", layout %2: %3")
+                                 .arg(report, QLatin1String(band), QString::fromStdString(m.error_message())));
+    return QString::fromStdString(out);
+}
+
+const QLocale& cLocale()
+{
+    static const QLocale c = QLocale::c();
+    return c;
+}
+
+// Date texts as the windows send them ("mm/dd/yyyy", optionally with "HH:mm AM/PM"), or ISO.
+bool parseDateText(const QString& text, rt::Date* out)
+{
+    const QString t = text.trimmed();
+    static const char* const dateTimes[] = {"MM/dd/yyyy hh:mm AP", "M/d/yyyy h:mm AP", "MM/dd/yyyy hh:mm:ss AP",
+                                            "M/d/yyyy h:mm:ss AP", "MM/dd/yyyy HH:mm", "M/d/yyyy H:mm",
+                                            "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"};
+    for (const char* f : dateTimes) {
+        const QDateTime dt = cLocale().toDateTime(t, QLatin1String(f));
+        if (dt.isValid()) {
+            *out = rt::Date::fromQDateTime(dt);
+            return true;
+        }
+    }
+    static const char* const dates[] = {"MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd"};
+    for (const char* f : dates) {
+        const QDate d = cLocale().toDate(t, QLatin1String(f));
+        if (d.isValid()) {
+            *out = rt::Date::fromQDate(d);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool numberOf(const rt::Variant& v, double* out)
+{
+    switch (v.type()) {
+    case rt::VarType::Boolean: *out = v.asBool() ? -1.0 : 0.0; return true;
+    case rt::VarType::Integer: *out = v.asInteger(); return true;
+    case rt::VarType::Long: *out = v.asLong(); return true;
+    case rt::VarType::Double: *out = v.asDouble(); return true;
+    case rt::VarType::Date: *out = v.asDate().serial; return true;
+    case rt::VarType::Empty: *out = 0; return true;
+    case rt::VarType::String: {
+        bool ok = false;
+        // Blanks around a number are allowed, other white space is not.
+        QString t = v.asString();
+        while (t.startsWith(QLatin1Char(' ')))
+            t.remove(0, 1);
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        *out = cLocale().toDouble(t, &ok);
+        return ok;
+    }
+    case rt::VarType::Null: return false;
+    }
+    return false;
+}
+
+QString formulaText(const Formula& f, const rt::Variant& v)
+{
+    if (v.isNull() || v.isEmpty())
+        return {};
+    if (f.kind == Formula::Kind::Date) {
+        rt::Date d;
+        if (v.isDate())
+            d = v.asDate();
+        else if (!(v.isText() && parseDateText(v.asString(), &d)))
+            return ValueText(v);
+        return cLocale().toString(d.toQDateTime(), f.pattern);
+    }
+    double x = 0;
+    if (!numberOf(v, &x))
+        return ValueText(v);
+    const double scale = std::pow(10.0, f.decimals);
+    const double rounded = std::round(x * scale) / scale; // half away from zero
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', f.decimals);
+}
+
+int fieldIndex(const QStringList& fields, const QString& name)
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QString ValueText(const rt::Variant& value)
+{
+    switch (value.type()) {
+    case rt::VarType::Empty:
+    case rt::VarType::Null: return {};
+    case rt::VarType::Boolean: return value.asBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case rt::VarType::Integer: return QString::number(value.asInteger());
+    case rt::VarType::Long: return QString::number(value.asLong());
+    case rt::VarType::Double: return QString::number(value.asDouble(), 'g', 15);
+    case rt::VarType::Date: {
+        const QDateTime dt = value.asDate().toQDateTime();
+        if (dt.time() == QTime(0, 0))
+            return cLocale().toString(dt.date(), QStringLiteral("MM/dd/yyyy"));
+        return cLocale().toString(dt, QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    }
+    case rt::VarType::String: return value.asString();
+    }
+    return {};
+}
+
+// ---- tables and parameter fields ----
+
+void DatabaseTable::SetLocation(const QString& location)
+{
+    ValidateLocation(location);
+    m_location = location;
+}
+
+void DatabaseTable::SetLogOnInfo(const QString& server, const QString& database, const QString& user,
+                                 const QString& password)
+{
+    m_server = server;
+    m_database = database;
+    m_user = user;
+    m_password = password;
+    m_loggedOn = true;
+}
+
+void ParameterField::AddCurrentValue(const rt::Variant& value)
+{
+    rt::Variant v;
+    if (value.isNull()) {
+        v = value;
+    } else {
+        switch (m_type) {
+        case ParameterType::Text:
+            v = rt::Variant(ValueText(value));
+            break;
+        case ParameterType::Number: {
+            double x = 0;
+            if (!numberOf(value, &x))
+                rt::raise(rt::errTypeMismatch);
+            v = rt::Variant(x);
+            break;
+        }
+        case ParameterType::Date: {
+            rt::Date d;
+            if (value.isDate())
+                d = value.asDate();
+            else if (value.isText() && parseDateText(value.asString(), &d))
+                ;
+            else if (value.type() == rt::VarType::Double)
+                d = rt::Date{value.asDouble()};
+            else
+                rt::raise(rt::errTypeMismatch);
+            v = rt::Variant(d);
+            break;
+        }
+        case ParameterType::Boolean: {
+            double x = 0;
+            if (value.isText() && value.asString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                v = rt::Variant(true);
+            else if (value.isText() && value.asString().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                v = rt::Variant(false);
+            else if (numberOf(value, &x))
+                v = rt::Variant(x != 0);
+            else
+                rt::raise(rt::errTypeMismatch);
+            break;
+        }
+        }
+    }
+    m_value = v;
+    m_hasValue = true;
+}
+
+QString RepointedLocation(const QString& location, const QString& databaseName)
+{
+    const int dot = location.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        rt::raise(rt::errInvalidCall);
+    return databaseName + location.mid(dot);
+}
+
+// ---- the report ----
+
+Report::Report() : m_def(std::make_unique<ReportDefinition>()) {}
+
+Report::~Report() = default;
+
+std::shared_ptr<Report> Report::FromText(const QByteArray& text, const QString& source)
+{
+    std::shared_ptr<Report> r(ReportLoader::load(text, source));
+    r->m_name = QFileInfo(source).completeBaseName();
+    return r;
+}
+
+std::shared_ptr<Report> Report::FromFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        rt::raise(errReport, QStringLiteral("The report file \"%1\" cannot be read: %2")
+                                 .arg(QFileInfo(path).fileName(), f.errorString()));
+    auto r = FromText(f.readAll(), QFileInfo(path).fileName());
+    r->m_filePath = QFileInfo(path).absoluteFilePath();
+    return r;
+}
+
+ParameterField* Report::FindParameter(const QString& name)
+{
+    return const_cast<ParameterField*>(std::as_const(*this).FindParameter(name));
+}
+
+const ParameterField* Report::FindParameter(const QString& name) const
+{
+    for (const ParameterField& p : m_parameters)
+        if (p.Name().compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+void Report::SetParameterValues(const rt::VariantList& values)
+{
+    for (size_t i = 0; i < values.size() && i < m_parameters.size(); ++i)
+        m_parameters[i].AddCurrentValue(values[i]);
+}
+
+void Report::RepointTables(const QString& databaseName, const QString& server, const QString& user,
+                           const QString& password)
+{
+    for (DatabaseTable& table : m_tables) {
+        table.SetLocation(RepointedLocation(table.Location(), databaseName));
+        table.SetLogOnInfo(server, databaseName, user, password);
+    }
+}
+
+Report& Report::OpenSubreport(const QString& name)
+{
+    return const_cast<Report&>(std::as_const(*this).OpenSubreport(name));
+}
+
+const Report& Report::OpenSubreport(const QString& name) const
+{
+    for (const auto& sub : m_subreports)
+        if (sub->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return *sub;
+    rt::raise(errReport, QStringLiteral("The report \"%1\" has no sub-report named \"%2\".").arg(m_name, name));
+}
+
+QStringList Report::SubreportNames() const
+{
+    QStringList names;
+    for (const auto& sub : m_subreports)
+        names << sub->Name();
+    return names;
+}
+
+void Report::SetPageSize(const QString& size)
+{
+    PageLayoutFor(size, {}, m_def->marginsMm);
+    m_pageSize = size;
+}
+
+namespace {
+
+// What the layout of one report sees: its parameters, company text, tables, formulas, partials
+// and the HTML of its sub-reports.
+MData buildContext(const Report& r, const ReportDefinition& def, const std::vector<TableRows>& data,
+                   const std::vector<std::pair<QString, QString>>& subreportHtml)
+{
+    MData top(MData::type::object);
+    const rt::Date now = rt::Date::now();
+    top.set("ReportTitle", textData(r.Title()));
+    top.set("PrintDate", textData(ValueText(rt::Variant(rt::Date::today()))));
+    top.set("PrintTime", textData(cLocale().toString(now.toQDateTime(), QStringLiteral("hh:mm AP"))));
+    top.set(utf8(r.CompanyTextField()), textData(r.CompanyText()));
+    for (const ParameterField& p : r.ParameterFields())
+        top.set(utf8(p.Name()), textData(ValueText(p.CurrentValue())));
+
+    for (size_t t = 0; t < r.Tables().size(); ++t) {
+        const DatabaseTable& table = r.Tables()[t];
+        const TableRows& rows = data[t];
+        std::vector<std::pair<const Formula*, int>> rowFormulas;
+        for (const Formula& f : def.formulas)
+            if (f.kind != Formula::Kind::Template) {
+                const int i = fieldIndex(rows.fields, f.source);
+                if (i >= 0)
+                    rowFormulas.emplace_back(&f, i);
+            }
+        MData list(MData::type::list);
+        for (const rt::VariantList& row : rows.rows) {
+            MData obj(MData::type::object);
+            for (int i = 0; i < rows.fields.size() && i < int(row.size()); ++i)
+                obj.set(utf8(rows.fields[i]), textData(ValueText(row[i])));
+            for (const auto& [f, i] : rowFormulas)
+                obj.set(utf8(f->name), textData(formulaText(*f, row[i])));
+            list.push_back(obj);
+            if (table.IsSingle())
+                break;
+        }
+        if (table.IsSingle())
+            top.set(utf8(table.Name()), rows.rows.empty() ? MData(false) : MData(list.list_value().front()));
+        else
+            top.set(utf8(table.Name()), list);
+    }
+
+    for (const Formula& f : def.formulas) {
+        if (f.kind == Formula::Kind::Template) {
+            top.set(utf8(f.name), MData(utf8(f.text)));
+        } else if (f.source.compare(QLatin1String("now"), Qt::CaseInsensitive) == 0) {
+            top.set(utf8(f.name), textData(formulaText(f, rt::Variant(now))));
+        } else if (const ParameterField* p = r.FindParameter(f.source)) {
+            top.set(utf8(f.name), textData(formulaText(f, p->CurrentValue())));
+        }
+    }
+    for (const auto& [name, text] : def.partials)
+        top.set(utf8(name), MData(utf8(text)));
+
+    MData subs(MData::type::object);
+    for (const auto& [name, html] : subreportHtml)
+        subs.set(utf8(name), MData(utf8(html)));
+    top.set("subreport", subs);
+    return top;
+}
+
+QString bodyHtml(const Report& r, const ReportDefinition& def, const MData& top)
+{
+    kainjow::mustache::context<std::string> ctx(&top);
+    QString html;
+    html += renderTemplate(def.heading, ctx, r.Name(), "heading");
+    html += renderTemplate(def.patient, ctx, r.Name(), "patient");
+    html += renderTemplate(def.rows, ctx, r.Name(), "rows");
+    html += renderTemplate(def.signatories, ctx, r.Name(), "signatories");
+    return html;
+}
+
+std::vector<std::pair<QString, QString>> subreportBodies(const Report& r)
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const QString& name : r.SubreportNames())
+        out.emplace_back(name, r.OpenSubreport(name).RenderBodyHtml());
+    return out;
+}
+
+} // namespace
+
+QString Report::RenderBodyHtml() const
+{
+    const MData top = buildContext(*this, *m_def, ReadTables(*this), subreportBodies(*this));
+    return bodyHtml(*this, *m_def, top);
+}
+
+ReportPages Report::Render() const
+{
+    auto top = std::make_shared<const MData>(buildContext(*this, *m_def, ReadTables(*this), subreportBodies(*this)));
+    const QString body = bodyHtml(*this, *m_def, *top);
+
+    QString style = m_def->style;
+    for (const auto& sub : m_subreports)
+        style += QLatin1Char('\n') + sub->m_def->style;
+
+    auto band = [top, name = m_name](const QString& templ, const char* which) -> ReportPages::PageHtml {
+        if (templ.isEmpty())
+            return {};
+        return [top, templ, name, which](int page, int pageCount) {
+            MData numbers(MData::type::object);
+            numbers.set("PageNumber", std::to_string(page));
+            numbers.set("PageCount", std::to_string(pageCount));
+            kainjow::mustache::context<std::string> ctx(top.get());
+            ctx.push(&numbers);
+            return renderTemplate(templ, ctx, name, which);
+        };
+    };
+    return ReportPages(PageLayoutFor(m_pageSize, m_def->orientation, m_def->marginsMm), body, style,
+                       m_def->fontFamily, m_def->fontSize, band(m_def->pageHeader, "pageHeader"),
+                       band(m_def->pageFooter, "pageFooter"));
+}
+
+void Report::ExportPdf(const QString& path) const
+{
+    WritePdfFile(Render(), path, m_title);
+}
+
+QString Report::PrintOut(bool prompt) const
+{
+    return PrintPages(Render(), m_name, m_title, prompt);
+}
+
+// ---- the engine ----
+
+QString ReportEngine::ReportFolder()
+{
+    const QString folder = settings::GetSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"),
+                                                QStringLiteral("Folder")).trimmed();
+    return folder.isEmpty() ? QStringLiteral(QM_DEFAULT_REPORT_DIR) : folder;
+}
+
+QString ReportEngine::ResolveReportFile(const QString& fileName)
+{
+    QString rel = fileName;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A caller that puts the report folder in front of the name means the same file.
+    const QString folder = QDir::cleanPath(ReportFolder()) + QLatin1Char('/');
+    if (rel.startsWith(folder, Qt::CaseInsensitive))
+        rel = rel.mid(folder.size());
+    const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    auto notFound = [&] {
+        rt::raise(errReport, QStringLiteral("The report file \"%1\" was not found in the report folder.").arg(fileName));
+    };
+    if (parts.isEmpty())
+        notFound();
+    QDir dir(folder);
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            notFound();
+        const bool last = i == parts.size() - 1;
+        const QDir::Filters filter = last ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot;
+        // The exact spelling first, so that two files differing only in case stay apart.
+        QString match;
+        const QStringList entries = dir.entryList(filter);
+        if (entries.contains(part))
+            match = part;
+        else
+            for (const QString& e : entries)
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    match = e;
+                    break;
+                }
+        if (match.isEmpty())
+            notFound();
+        if (last)
+            return dir.filePath(match);
+        dir.cd(match);
+    }
+    notFound();
+    return {};
+}
+
+std::shared_ptr<Report> ReportEngine::OpenReport(const QString& fileName, int openMode)
+{
+    Q_UNUSED(openMode);
+    return Report::FromFile(ResolveReportFile(fileName));
+}
+
+} // namespace qm::report

@@ -1,0 +1,397 @@
+#include "platform/report/ReportPages.h"
+
+#include "platform/report/Report.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/settings/Settings.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace qm::report {
+
+namespace {
+
+constexpr double kLayoutDpi = 96.0;
+
+// The device every page is laid out on: font metrics at a fixed resolution, whatever the screen.
+const QImage& layoutDevice()
+{
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(kLayoutDpi / 0.0254);
+        img.setDotsPerMeterX(dotsPerMeter);
+        img.setDotsPerMeterY(dotsPerMeter);
+        return img;
+    }();
+    return device;
+}
+
+} // namespace
+
+struct ReportPages::Impl {
+    QPageLayout layout;
+    QString style;
+    QFont font;
+    PageHtml header, footer;
+    std::unique_ptr<QTextDocument> body;
+    QSizeF page;    // whole paper, layout units
+    QRectF content; // inside the margins
+    double headerHeight = 0, footerHeight = 0, bodyHeight = 0;
+    int pages = 0;
+
+    std::unique_ptr<QTextDocument> makeDocument(const QString& html, double width) const
+    {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->documentLayout()->setPaintDevice(const_cast<QImage*>(&layoutDevice()));
+        doc->setDocumentMargin(0);
+        doc->setDefaultFont(font);
+        doc->setDefaultStyleSheet(style);
+        doc->setHtml(html);
+        doc->setTextWidth(width);
+        return doc;
+    }
+
+    std::unique_ptr<QTextDocument> pageBand(const PageHtml& band, int page) const
+    {
+        if (!band)
+            return nullptr;
+        const QString html = band(page, pages);
+        if (html.trimmed().isEmpty())
+            return nullptr;
+        return makeDocument(html, content.width());
+    }
+};
+
+ReportPages::ReportPages() = default;
+
+ReportPages::ReportPages(const QPageLayout& layout, const QString& bodyHtml, const QString& styleSheet,
+                         const QString& fontFamily, double fontPointSize, PageHtml header, PageHtml footer)
+{
+    auto impl = std::make_shared<Impl>();
+    impl->layout = layout;
+    impl->style = styleSheet;
+    impl->font = QFont(fontFamily);
+    impl->font.setPointSizeF(fontPointSize);
+    // No ligatures: "fi" stays two letters in the PDF's text, as searches and readers expect.
+    impl->font.setStyleStrategy(QFont::PreferNoShaping);
+    impl->header = std::move(header);
+    impl->footer = std::move(footer);
+
+    const double unitsPerPoint = kLayoutDpi / 72.0;
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF inner = layout.paintRect(QPageLayout::Point);
+    impl->page = paper.size() * unitsPerPoint;
+    impl->content = QRectF(inner.topLeft() * unitsPerPoint, inner.size() * unitsPerPoint);
+
+    // Bands are measured with a page number as wide as any the report will have.
+    impl->pages = 999;
+    if (auto h = impl->pageBand(impl->header, 999))
+        impl->headerHeight = h->size().height();
+    if (auto f = impl->pageBand(impl->footer, 999))
+        impl->footerHeight = f->size().height();
+    impl->bodyHeight = impl->content.height() - impl->headerHeight - impl->footerHeight;
+    if (impl->bodyHeight < impl->content.height() / 4)
+        rt::raise(errReport, QStringLiteral("The page header and footer leave no room for the report on the page."));
+
+    impl->body = impl->makeDocument(bodyHtml, impl->content.width());
+    impl->body->setPageSize(QSizeF(impl->content.width(), impl->bodyHeight));
+    impl->pages = std::max(1, impl->body->pageCount());
+    m_impl = std::move(impl);
+}
+
+int ReportPages::pageCount() const
+{
+    return m_impl ? m_impl->pages : 0;
+}
+
+QPageLayout ReportPages::pageLayout() const
+{
+    return m_impl ? m_impl->layout : QPageLayout();
+}
+
+void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) const
+{
+    if (!m_impl || index < 0 || index >= m_impl->pages)
+        rt::raise(rt::errSubscript);
+    const Impl& d = *m_impl;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / d.page.width(), target.height() / d.page.height());
+
+    if (auto header = d.pageBand(d.header, index + 1)) {
+        painter.save();
+        painter.translate(d.content.topLeft());
+        header->drawContents(&painter, QRectF(QPointF(0, 0), header->size()));
+        painter.restore();
+    }
+
+    // The body is one long document cut into page-high slices. Lines are chosen by a clip a
+    // little inside the slice, so that a line touching the cut is drawn on its own page only
+    // (a clipped-away copy would still be text in the PDF).
+    const double sliceTop = index * d.bodyHeight;
+    painter.save();
+    painter.translate(d.content.left(), d.content.top() + d.headerHeight - sliceTop);
+    const QRectF slice(0, sliceTop, d.content.width(), d.bodyHeight);
+    painter.setClipRect(slice, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = slice.adjusted(0, 0.5, 0, -0.5);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    d.body->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    if (auto footer = d.pageBand(d.footer, index + 1)) {
+        painter.save();
+        painter.translate(d.content.left(), d.content.bottom() - d.footerHeight);
+        footer->drawContents(&painter, QRectF(QPointF(0, 0), footer->size()));
+        painter.restore();
+    }
+    painter.restore();
+}
+
+QImage ReportPages::pageImage(int index, int width) const
+{
+    if (!m_impl)
+        rt::raise(rt::errSubscript);
+    const QSizeF page = m_impl->page;
+    const int height = std::max(1, qRound(width * page.height() / page.width()));
+    QImage img(std::max(1, width), height, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(painter, index, QRectF(0, 0, img.width(), img.height()));
+    return img;
+}
+
+namespace {
+
+// Painting that goes on to a real device (the PDF writer, a printer) but leaves out text that the
+// clip hides wholly. QTextDocument draws every line of a table cell that a page break splits on
+// both pages and relies on the clip; on paper that is invisible, but in a PDF the hidden copy is
+// still text that readers and searches find.
+class ClipTextFilterEngine : public QPaintEngine {
+public:
+    explicit ClipTextFilterEngine(QPainter* target) : QPaintEngine(QPaintEngine::AllFeatures), m_target(target) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags f = state.state();
+        if (f & DirtyTransform)
+            m_target->setTransform(state.transform());
+        if (f & DirtyPen)
+            m_target->setPen(state.pen());
+        if (f & DirtyBrush)
+            m_target->setBrush(state.brush());
+        if (f & DirtyBrushOrigin)
+            m_target->setBrushOrigin(state.brushOrigin());
+        if (f & DirtyFont)
+            m_target->setFont(state.font());
+        if (f & DirtyBackground)
+            m_target->setBackground(state.backgroundBrush());
+        if (f & DirtyBackgroundMode)
+            m_target->setBackgroundMode(state.backgroundMode());
+        if (f & DirtyHints)
+            m_target->setRenderHints(state.renderHints());
+        if (f & DirtyCompositionMode)
+            m_target->setCompositionMode(state.compositionMode());
+        if (f & DirtyOpacity)
+            m_target->setOpacity(state.opacity());
+        if (f & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
+            // The painter keeps the clip in device terms; handing it over under the painter's
+            // present transform keeps it there for the target too.
+            m_target->setTransform(painter()->transform());
+            if (painter()->hasClipping())
+                m_target->setClipPath(painter()->clipPath());
+            else
+                m_target->setClipping(false);
+        }
+    }
+
+    void drawRects(const QRectF* rects, int count) override { m_target->drawRects(rects, count); }
+    void drawLines(const QLineF* lines, int count) override { m_target->drawLines(lines, count); }
+    void drawEllipse(const QRectF& r) override { m_target->drawEllipse(r); }
+    void drawPath(const QPainterPath& path) override { m_target->drawPath(path); }
+    void drawPoints(const QPointF* points, int count) override { m_target->drawPoints(points, count); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        switch (mode) {
+        case PolylineMode: m_target->drawPolyline(points, count); break;
+        case WindingMode: m_target->drawPolygon(points, count, Qt::WindingFill); break;
+        default: m_target->drawPolygon(points, count, Qt::OddEvenFill); break;
+        }
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { m_target->drawPixmap(r, pm, sr); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override { m_target->drawTiledPixmap(r, pm, s); }
+    void drawImage(const QRectF& r, const QImage& img, const QRectF& sr, Qt::ImageConversionFlags flags) override
+    {
+        m_target->drawImage(r, img, sr, flags);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        if (painter()->hasClipping()) {
+            const QRectF bounds(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            if (!painter()->clipBoundingRect().intersects(bounds))
+                return;
+        }
+        m_target->drawTextItem(p, item);
+    }
+
+private:
+    QPainter* m_target;
+};
+
+// A paint device that looks like the target device and paints through the filter.
+class ClipTextFilterDevice : public QPaintDevice {
+public:
+    ClipTextFilterDevice(QPaintDevice* device, QPainter* target) : m_device(device), m_engine(target) {}
+    QPaintEngine* paintEngine() const override { return const_cast<ClipTextFilterEngine*>(&m_engine); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_device->width();
+        case PdmHeight: return m_device->height();
+        case PdmWidthMM: return m_device->widthMM();
+        case PdmHeightMM: return m_device->heightMM();
+        case PdmNumColors: return m_device->colorCount();
+        case PdmDepth: return m_device->depth();
+        case PdmDpiX: return m_device->logicalDpiX();
+        case PdmDpiY: return m_device->logicalDpiY();
+        case PdmPhysicalDpiX: return m_device->physicalDpiX();
+        case PdmPhysicalDpiY: return m_device->physicalDpiY();
+        case PdmDevicePixelRatio: return int(m_device->devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(m_device->devicePixelRatioF() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QPaintDevice* m_device;
+    ClipTextFilterEngine m_engine;
+};
+
+// Paints every page on `device` through the filter; `newPage` turns to the next sheet.
+template <typename NewPage>
+void paintAllPages(const ReportPages& pages, QPaintDevice* device, QPainter& target, const QRectF& paper, NewPage newPage)
+{
+    ClipTextFilterDevice filter(device, &target);
+    QPainter painter(&filter);
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        if (i > 0)
+            newPage();
+        pages.paintPage(painter, i, paper);
+    }
+}
+
+QPageLayout paperOnly(const QPageLayout& layout)
+{
+    return QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+void ReportPages::writePdf(QIODevice* device, const QString& title) const
+{
+    QPdfWriter writer(device);
+    writer.setCreator(QStringLiteral("Quenmoor"));
+    writer.setTitle(title);
+    writer.setResolution(300);
+    writer.setPageLayout(paperOnly(pageLayout()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        rt::raise(errReport, QStringLiteral("The PDF file cannot be written."));
+    paintAllPages(*this, &writer, painter, QRectF(0, 0, writer.width(), writer.height()), [&] { writer.newPage(); });
+    painter.end();
+}
+
+void ReportPages::print(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(paperOnly(pageLayout()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        rt::raise(errReport, QStringLiteral("The printer \"%1\" cannot print.").arg(printer.printerName()));
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    paintAllPages(*this, &printer, painter, QRectF(0, 0, paper.width(), paper.height()), [&] { printer.newPage(); });
+    painter.end();
+}
+
+void WritePdfFile(const ReportPages& pages, const QString& path, const QString& title)
+{
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        rt::raise(errReport, QStringLiteral("The PDF file \"%1\" cannot be written: %2").arg(path, file.errorString()));
+    pages.writePdf(&file, title);
+    if (!file.commit())
+        rt::raise(errReport, QStringLiteral("The PDF file \"%1\" cannot be written: %2").arg(path, file.errorString()));
+}
+
+namespace {
+
+// A path that does not exist yet: "stem.pdf", else "stem-2.pdf", "stem-3.pdf" ...
+QString firstFreePath(const QString& folder, const QString& stem, const QString& suffix)
+{
+    const QDir dir(folder);
+    QString candidate = dir.filePath(stem + QLatin1Char('.') + suffix);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = dir.filePath(QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(suffix));
+    return candidate;
+}
+
+// Where a direct print goes when the setting sends it to a file; empty for the printer.
+QString printToFilePath(const QString& reportName)
+{
+    const QString target = settings::GetSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"),
+                                                QStringLiteral("PrintToFile")).trimmed();
+    if (target.isEmpty())
+        return {};
+    const QFileInfo info(target);
+    if (info.isDir() || target.endsWith(QLatin1Char('/'))) {
+        const QString stem = reportName.isEmpty() ? QStringLiteral("report") : reportName;
+        return firstFreePath(target, stem, QStringLiteral("pdf"));
+    }
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
+    return firstFreePath(info.absolutePath(), info.completeBaseName(), suffix);
+}
+
+} // namespace
+
+QString PrintPages(const ReportPages& pages, const QString& reportName, const QString& title, bool prompt)
+{
+    const QString file = printToFilePath(reportName);
+    if (!file.isEmpty()) {
+        WritePdfFile(pages, file, title);
+        return file;
+    }
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        rt::raise(errReport, QStringLiteral("No default printer is set up on this computer."));
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    printer.setDocName(title.isEmpty() ? reportName : title);
+    if (prompt) {
+        QPrintDialog dialog(&printer);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+    }
+    pages.print(printer);
+    return {};
+}
+
+} // namespace qm::report

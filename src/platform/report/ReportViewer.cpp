@@ -1,0 +1,228 @@
+#include "platform/report/ReportViewer.h"
+
+#include "platform/report/Report.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qm::report {
+
+namespace {
+constexpr int kGap = 8; // grey border around the page
+}
+
+// Draws the current page on grey, centred, from an image made at the size shown.
+class PageView : public QWidget {
+public:
+    explicit PageView(QWidget* parent) : QWidget(parent) {}
+
+    void setPage(const ReportPages* pages, int index, QSize pageSize)
+    {
+        m_pages = pages;
+        m_index = index;
+        m_pageSize = pageSize;
+        m_image = {};
+        update();
+    }
+    QRect pageRect() const
+    {
+        if (!m_pages || m_index < 0)
+            return {};
+        return QRect(QPoint((width() - m_pageSize.width()) / 2, std::max(kGap, (height() - m_pageSize.height()) / 2)),
+                     m_pageSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(128, 128, 128));
+        const QRect r = pageRect();
+        if (r.isEmpty())
+            return;
+        if (m_image.isNull() || m_image.size() != r.size())
+            m_image = m_pages->pageImage(m_index, r.width());
+        p.drawImage(r.topLeft(), m_image);
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(-1, -1, 0, 0));
+    }
+
+private:
+    const ReportPages* m_pages = nullptr;
+    int m_index = -1;
+    QSize m_pageSize;
+    QImage m_image;
+};
+
+ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
+{
+    auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    m_printButton = makeButton("btnPrint", tr("Print"), tr("Print the report"));
+    m_firstButton = makeButton("btnFirstPage", QStringLiteral("|<"), tr("First page"));
+    m_prevButton = makeButton("btnPreviousPage", QStringLiteral("<"), tr("Previous page"));
+    m_nextButton = makeButton("btnNextPage", QStringLiteral(">"), tr("Next page"));
+    m_lastButton = makeButton("btnLastPage", QStringLiteral(">|"), tr("Last page"));
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(m_printButton);
+    bar->addSpacing(12);
+    bar->addWidget(m_firstButton);
+    bar->addWidget(m_prevButton);
+    bar->addWidget(m_pageLabel);
+    bar->addWidget(m_nextButton);
+    bar->addWidget(m_lastButton);
+    bar->addStretch();
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_view = new PageView(m_scroll);
+    m_scroll->setWidget(m_view);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll, 1);
+
+    connect(m_printButton, &QToolButton::clicked, this, &ReportViewer::onPrintButton);
+    connect(m_firstButton, &QToolButton::clicked, this, [this] { showPage(1); });
+    connect(m_prevButton, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
+    connect(m_nextButton, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
+    connect(m_lastButton, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
+    updateButtons();
+}
+
+ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::setReportSource(std::shared_ptr<Report> report)
+{
+    m_report = std::move(report);
+    m_pages = {};
+    m_page = -1;
+    layoutPage();
+}
+
+void ReportViewer::ViewReport()
+{
+    if (!m_report)
+        rt::raise(rt::errObjectNotSet);
+    m_pages = m_report->Render();
+    m_page = 0;
+    layoutPage();
+}
+
+void ReportViewer::Zoom(int zoom)
+{
+    if (zoom != 1 && zoom != 2 && (zoom < 25 || zoom > 400))
+        rt::raise(rt::errInvalidCall);
+    m_zoom = zoom;
+    layoutPage();
+}
+
+QString ReportViewer::PrintReport()
+{
+    if (!m_report)
+        rt::raise(rt::errObjectNotSet);
+    if (m_page < 0)
+        ViewReport();
+    return PrintPages(m_pages, m_report->Name(), m_report->Title(), false);
+}
+
+void ReportViewer::showPage(int page)
+{
+    if (m_page < 0)
+        return;
+    m_page = std::clamp(page, 1, pageCount()) - 1;
+    layoutPage();
+}
+
+QRect ReportViewer::pageRect() const
+{
+    return m_view->pageRect();
+}
+
+void ReportViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPage();
+}
+
+void ReportViewer::onPrintButton()
+{
+    try {
+        if (isSignalConnected(QMetaMethod::fromSignal(&ReportViewer::PrintButtonClicked)))
+            emit PrintButtonClicked();
+        else
+            PrintReport();
+    } catch (const rt::RuntimeError& e) {
+        if (m_errorHandler)
+            m_errorHandler(e);
+        else
+            QMessageBox::critical(this, windowTitle(), e.description());
+    } catch (const std::exception& e) {
+        const rt::RuntimeError wrapped(errReport, QString::fromUtf8(e.what()));
+        if (m_errorHandler)
+            m_errorHandler(wrapped);
+        else
+            QMessageBox::critical(this, windowTitle(), wrapped.description());
+    }
+}
+
+void ReportViewer::layoutPage()
+{
+    updateButtons();
+    const QSize area = m_scroll->viewport()->size();
+    if (m_page < 0 || pageCount() == 0) {
+        m_view->setPage(nullptr, -1, {});
+        m_view->resize(area);
+        return;
+    }
+    const QSizeF paper = m_pages.pageLayout().fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
+    const double aspect = paper.height() / paper.width();
+    QSize shown;
+    if (m_zoom == 1) {
+        // Whole page inside the area, no scroll bars.
+        const double w = std::min<double>(area.width() - 2 * kGap, (area.height() - 2 * kGap) / aspect);
+        shown = QSize(std::max(1, int(w)), std::max(1, int(w * aspect)));
+    } else if (m_zoom == 2) {
+        const int w = std::max(1, area.width() - 2 * kGap - m_scroll->verticalScrollBar()->sizeHint().width());
+        shown = QSize(w, int(w * aspect));
+    } else {
+        shown = (paper * (m_zoom / 100.0)).toSize();
+    }
+    m_view->setPage(&m_pages, m_page, shown);
+    m_view->resize(std::max(area.width(), shown.width() + 2 * kGap), std::max(area.height(), shown.height() + 2 * kGap));
+}
+
+void ReportViewer::updateButtons()
+{
+    const bool shown = m_page >= 0 && pageCount() > 0;
+    m_printButton->setEnabled(m_report != nullptr);
+    m_firstButton->setEnabled(shown && m_page > 0);
+    m_prevButton->setEnabled(shown && m_page > 0);
+    m_nextButton->setEnabled(shown && m_page < pageCount() - 1);
+    m_lastButton->setEnabled(shown && m_page < pageCount() - 1);
+    m_pageLabel->setText(shown ? tr("%1 of %2").arg(m_page + 1).arg(pageCount()) : QString());
+}
+
+} // namespace qm::report
