@@ -1,6 +1,7 @@
 #include "platform/forms/RichTextBox.h"
 
 #include "platform/forms/Events.h"
+#include "platform/forms/LineBreaks.h"
 
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -30,25 +31,29 @@ void RichTextBox::setText(const QString& text)
         setPlainText(stored);
 }
 
+int RichTextBox::SelStart() const { return crlfPosition(toPlainText(), textCursor().selectionStart()); }
+
 void RichTextBox::setSelStart(int start)
 {
     QTextCursor c = textCursor();
-    c.setPosition(qBound(0, start, int(toPlainText().size())));
+    c.setPosition(storedPosition(toPlainText(), qMax(0, start)));
     setTextCursor(c);
 }
 
 int RichTextBox::SelLength() const
 {
     const QTextCursor c = textCursor();
-    return c.selectionEnd() - c.selectionStart();
+    const QString stored = toPlainText();
+    return crlfPosition(stored, c.selectionEnd()) - crlfPosition(stored, c.selectionStart());
 }
 
 void RichTextBox::setSelLength(int length)
 {
     QTextCursor c = textCursor();
+    const QString stored = toPlainText();
     const int start = c.selectionStart();
     c.setPosition(start);
-    c.setPosition(qBound(start, start + length, int(toPlainText().size())), QTextCursor::KeepAnchor);
+    c.setPosition(storedPosition(stored, crlfPosition(stored, start) + qMax(0, length)), QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 

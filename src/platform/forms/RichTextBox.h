@@ -20,7 +20,7 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
-    int SelStart() const { return textCursor().selectionStart(); }
+    int SelStart() const; // a line break counts as CR LF, two characters
     void setSelStart(int start);
     int SelLength() const;
     void setSelLength(int length);

@@ -1,6 +1,7 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/forms/Events.h"
+#include "platform/forms/LineBreaks.h"
 #include "platform/forms/Twips.h"
 
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ void TextBox::setText(const QString& text)
 int TextBox::SelStart() const
 {
     if (m_multi)
-        return m_multi->textCursor().selectionStart();
+        return crlfPosition(m_multi->toPlainText(), m_multi->textCursor().selectionStart());
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
@@ -48,7 +49,7 @@ void TextBox::setSelStart(int start)
 {
     if (m_multi) {
         QTextCursor c = m_multi->textCursor();
-        c.setPosition(qBound(0, start, int(m_multi->toPlainText().size())));
+        c.setPosition(storedPosition(m_multi->toPlainText(), qMax(0, start)));
         m_multi->setTextCursor(c);
         return;
     }
@@ -60,7 +61,8 @@ int TextBox::SelLength() const
 {
     if (m_multi) {
         const QTextCursor c = m_multi->textCursor();
-        return c.selectionEnd() - c.selectionStart();
+        const QString stored = m_multi->toPlainText();
+        return crlfPosition(stored, c.selectionEnd()) - crlfPosition(stored, c.selectionStart());
     }
     return int(selectedText().size());
 }
@@ -69,9 +71,10 @@ void TextBox::setSelLength(int length)
 {
     const int start = SelStart();
     if (m_multi) {
+        const QString stored = m_multi->toPlainText();
         QTextCursor c = m_multi->textCursor();
-        c.setPosition(start);
-        c.setPosition(qBound(start, start + length, int(m_multi->toPlainText().size())), QTextCursor::KeepAnchor);
+        c.setPosition(storedPosition(stored, start));
+        c.setPosition(storedPosition(stored, start + qMax(0, length)), QTextCursor::KeepAnchor);
         m_multi->setTextCursor(c);
         return;
     }

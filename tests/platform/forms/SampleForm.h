@@ -23,7 +23,7 @@ public:
         setObjectName(name);
     }
 
-    Ui::frmSample ui;
+    Ui::frmSample ui{}; // null pointers until the window loads
     QStringList log;
     int loads = 0;
     int activations = 0;

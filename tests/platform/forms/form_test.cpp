@@ -270,11 +270,15 @@ TEST(FormValidate, CancelKeepsTheFocusAndTheClickDoesNotHappen)
     EXPECT_EQ(user.messages()[0].title, "Incomplete Data");
     EXPECT_EQ(user.messages()[0].icon, vbInformation);
 
+    EXPECT_FALSE(ScriptedUser::click(form, "cmdSave")); // a scripted click is refused the same way
+    EXPECT_EQ(saves, 0);
+    ASSERT_EQ(user.messages().size(), 4u);
+
     QTest::keyClicks(form.ui.txtAccNum, "S-100");
     QTest::mouseClick(form.ui.cmdSave, Qt::LeftButton);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(QApplication::focusWidget(), form.ui.cmdSave);
-    EXPECT_EQ(user.messages().size(), 3u); // Validate passed once: no message, no second run
+    EXPECT_EQ(user.messages().size(), 4u); // Validate passed once: no message, no second run
 }
 
 TEST(FormValidate, FocusEventsBetweenControls)
