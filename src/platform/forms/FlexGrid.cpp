@@ -4,7 +4,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/KeyRouter.h"
-#include "platform/forms/Twips.h"
+#include "platform/forms/Units.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QHeaderView>

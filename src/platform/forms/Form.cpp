@@ -5,7 +5,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/KeyRouter.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Twips.h"
+#include "platform/forms/Units.h"
 
 #include <QApplication>
 #include <QCloseEvent>

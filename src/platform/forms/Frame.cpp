@@ -1,17 +1,11 @@
 #include "platform/forms/Frame.h"
 
-#include "platform/forms/Twips.h"
+#include "platform/forms/Units.h"
 
 namespace qm::forms {
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void Frame::setBackColor(long bgr)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromLong(bgr));
-    setPalette(p);
-    setAutoFillBackground(true);
-}
+void Frame::setBackColor(long bgr) { setPaletteColor(*this, QPalette::Window, bgr); }
 
 } // namespace qm::forms

@@ -1,7 +1,7 @@
 #include "platform/forms/Label.h"
 
 #include "platform/forms/Events.h"
-#include "platform/forms/Twips.h"
+#include "platform/forms/Units.h"
 
 #include <QMouseEvent>
 
@@ -35,22 +35,11 @@ void Label::setCaption(const QString& caption)
 
 long Label::BackColor() const { return longFromColor(palette().color(QPalette::Window)); }
 
-void Label::setBackColor(long bgr)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromLong(bgr));
-    setPalette(p);
-    setAutoFillBackground(true);
-}
+void Label::setBackColor(long bgr) { setPaletteColor(*this, QPalette::Window, bgr); }
 
 long Label::ForeColor() const { return longFromColor(palette().color(QPalette::WindowText)); }
 
-void Label::setForeColor(long bgr)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colorFromLong(bgr));
-    setPalette(p);
-}
+void Label::setForeColor(long bgr) { setPaletteColor(*this, QPalette::WindowText, bgr); }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -39,20 +39,11 @@ void ScriptedUser::onModal(Action action) { m_modals.push_back({QString(), std::
 
 void ScriptedUser::onModal(const QString& formName, Action action) { m_modals.push_back({formName, std::move(action)}); }
 
-std::vector<ScriptedUser::Shown> ScriptedUser::messages() const
+std::vector<ScriptedUser::Shown> ScriptedUser::shownOf(Shown::Kind kind) const
 {
     std::vector<Shown> out;
     for (const Shown& s : m_shown)
-        if (s.kind == Shown::Message)
-            out.push_back(s);
-    return out;
-}
-
-std::vector<ScriptedUser::Shown> ScriptedUser::modals() const
-{
-    std::vector<Shown> out;
-    for (const Shown& s : m_shown)
-        if (s.kind == Shown::Modal)
+        if (s.kind == kind)
             out.push_back(s);
     return out;
 }

@@ -45,8 +45,8 @@ public:
     void onModal(const QString& formName, Action action);
 
     const std::vector<Shown>& shown() const { return m_shown; }
-    std::vector<Shown> messages() const;
-    std::vector<Shown> modals() const;
+    std::vector<Shown> messages() const { return shownOf(Shown::Message); }
+    std::vector<Shown> modals() const { return shownOf(Shown::Modal); }
     const QStringList& failures() const { return m_failures; }
     int pendingAnswers() const { return int(m_answers.size()); }
     int pendingModals() const { return int(m_modals.size()); }
@@ -68,6 +68,7 @@ private:
         QString formName;
         Action action;
     };
+    std::vector<Shown> shownOf(Shown::Kind kind) const;
     Interaction* m_previous = nullptr;
     std::deque<int> m_answers;
     std::deque<Expected> m_modals;

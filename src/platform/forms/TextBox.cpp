@@ -2,7 +2,7 @@
 
 #include "platform/forms/Events.h"
 #include "platform/forms/LineBreaks.h"
-#include "platform/forms/Twips.h"
+#include "platform/forms/Units.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -147,20 +147,16 @@ void TextBox::setMultiLine(bool on)
 
 void TextBox::setBackColor(long bgr)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, colorFromLong(bgr));
-    setPalette(p);
+    setPaletteColor(*this, QPalette::Base, bgr);
     if (m_multi)
-        m_multi->setPalette(p);
+        setPaletteColor(*m_multi, QPalette::Base, bgr);
 }
 
 void TextBox::setForeColor(long bgr)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, colorFromLong(bgr));
-    setPalette(p);
+    setPaletteColor(*this, QPalette::Text, bgr);
     if (m_multi)
-        m_multi->setPalette(p);
+        setPaletteColor(*m_multi, QPalette::Text, bgr);
 }
 
 void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }

@@ -4,7 +4,7 @@
 
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/ScriptedUser.h"
-#include "platform/forms/Twips.h"
+#include "platform/forms/Units.h"
 
 #include <QApplication>
 #include <QTest>
