@@ -51,8 +51,8 @@ void DTPicker::applyFormat()
 
 QString DTPicker::qtFormat(const QString& original)
 {
-    // The original's h/hh are a 12-hour clock; Qt's are 12-hour only beside an AM/PM mark, so a
-    // format with h and no t gets Qt's 24-hour-free rendering through "AP" only when asked for.
+    // The original's h/hh are a 12-hour clock, Qt's only beside an AM/PM mark: the windows always
+    // pair hh with tt, and a format with h and no t shows 24-hour time here.
     QString out;
     for (qsizetype i = 0; i < original.size();) {
         const QChar c = original[i];

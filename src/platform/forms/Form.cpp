@@ -214,6 +214,17 @@ void Form::setCaption(const QString& caption)
 
 void Form::setKeyPreview(bool on) { m_keyPreview = on; }
 
+void Form::setMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    if (pointer == vbHourglass)
+        setCursor(Qt::WaitCursor);
+    else if (pointer == vbArrow)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
+}
+
 Form* Form::of(QWidget* w) { return w ? qobject_cast<Form*>(w->window()) : nullptr; }
 
 Form* Form::ActiveForm()

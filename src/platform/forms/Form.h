@@ -16,6 +16,27 @@
 // Form_Activate runs when the window is shown and again each time a modal window it opened closes.
 //
 // Geometry is in twips; Width and Height are the client area.
+//
+// A window is a Designer file with this layer's controls as promoted widgets (class
+// qm::forms::TextBox, header "platform/forms/TextBox.h"; TabIndex, Index, Caption ... set as
+// properties) and a subclass that holds the behaviour:
+//
+//   class frmExample : public qm::forms::Form {
+//   public:
+//       frmExample() { setObjectName("frmExample"); }   // the name is known before loading
+//   protected:
+//       void SetupUi() override
+//       {
+//           ui.setupUi(this);
+//           ui.cmdSave->Click = [this] { Save_And_Print(false); };
+//       }
+//       void Form_Load() override { ... }
+//   private:
+//       Ui::frmExample ui{};   // null until the window loads
+//   };
+//
+// Handlers are the controls' std::function members; the control layer runs them inside
+// RunEvent (Events.h), so an error in one is shown and the window stays.
 #include "platform/forms/Constants.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -53,6 +74,9 @@ public:
     void setCaption(const QString& caption);
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool on);
+    // The pointer over this window (vbDefault, vbHourglass); the screen's is MousePointer.h.
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
 
     // vbModal returns when the window has unloaded (or hidden itself); it goes through the
     // Interaction seam, so a test's scripted user answers it.
@@ -125,6 +149,7 @@ private:
     bool m_loaded = false;
     bool m_loading = false;
     bool m_keyPreview = false;
+    int m_mousePointer = vbDefault;
 };
 
 } // namespace qm::forms

@@ -161,6 +161,11 @@ void KeyRouter::focusChanged(QWidget* old, QWidget* now)
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Shortcut && !m_delivering && watched->isWidgetType()) {
+        // An access key (Alt+S) moves the focus to its button and clicks it: Validate first.
+        auto* w = static_cast<QWidget*>(watched);
+        return Form::of(w) && !validateMove(w);
+    }
     const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
                          || type == QEvent::MouseButtonDblClick;

@@ -104,6 +104,8 @@ void ScriptedUser::showModal(Form& form)
             m_failures << QStringLiteral("script of %1 failed: %2").arg(name, e.description());
         } catch (const std::exception& e) {
             m_failures << QStringLiteral("script of %1 failed: %2").arg(name, QString::fromUtf8(e.what()));
+        } catch (...) {
+            m_failures << QStringLiteral("script of %1 failed").arg(name);
         }
         if (guarded && guarded->IsLoaded() && guarded->isVisible()) {
             m_failures << QStringLiteral("modal window %1 still open after its script").arg(name);

@@ -274,11 +274,17 @@ TEST(FormValidate, CancelKeepsTheFocusAndTheClickDoesNotHappen)
     EXPECT_EQ(saves, 0);
     ASSERT_EQ(user.messages().size(), 4u);
 
+    QTest::keyClick(form.ui.txtAccNum, Qt::Key_S, Qt::AltModifier); // the access key of "&Save"
+    ScriptedUser::settle();
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(QApplication::focusWidget(), form.ui.txtAccNum);
+    ASSERT_EQ(user.messages().size(), 5u);
+
     QTest::keyClicks(form.ui.txtAccNum, "S-100");
     QTest::mouseClick(form.ui.cmdSave, Qt::LeftButton);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(QApplication::focusWidget(), form.ui.cmdSave);
-    EXPECT_EQ(user.messages().size(), 4u); // Validate passed once: no message, no second run
+    EXPECT_EQ(user.messages().size(), 5u); // Validate passed once: no message, no second run
 }
 
 TEST(FormValidate, FocusEventsBetweenControls)
@@ -358,6 +364,17 @@ TEST(FormActivate, RunsOnShowAndAgainAfterEachModalChildCloses)
     EXPECT_EQ(activationsWhenChildClosed, 3);
     EXPECT_EQ(child.activations, 2);
     EXPECT_EQ(parent.log.mid(0, 4), QStringList({"Load", "Activate", "Activate", "child closed"}));
+}
+
+TEST(FormPointer, TheWindowsPointerIsAssigned)
+{
+    SampleForm form;
+    form.setMousePointer(vbHourglass);
+    form.setMousePointer(vbHourglass);
+    EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
+    form.setMousePointer(vbDefault);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form.MousePointer(), vbDefault);
 }
 
 TEST(FormPicture, PictureOfAWindowOffscreen)
