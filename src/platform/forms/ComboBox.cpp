@@ -1,0 +1,121 @@
+#include "platform/forms/ComboBox.h"
+
+#include "platform/forms/Events.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QLineEdit>
+
+namespace qm::forms {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connectEditor();
+    connect(this, &QComboBox::activated, this, [this] { fire(this, Click); });
+}
+
+void ComboBox::connectEditor()
+{
+    if (QLineEdit* edit = lineEdit())
+        connect(edit, &QLineEdit::textEdited, this, [this] { fire(this, Change); });
+}
+
+void ComboBox::setStyle(int style)
+{
+    const bool editable = style != vbComboDropdownList;
+    if (editable == isEditable())
+        return;
+    setEditable(editable);
+    if (editable) {
+        setInsertPolicy(QComboBox::NoInsert);
+        connectEditor();
+    }
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    const QString keep = isEditable() ? currentText() : QString();
+    const int at = index < 0 || index > count() ? count() : index;
+    insertItem(at, item);
+    // Adding an item neither selects it nor changes the typed text.
+    if (count() == 1) {
+        setCurrentIndex(-1);
+        if (isEditable())
+            setEditText(keep);
+    }
+    m_newIndex = at;
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= count())
+        rt::raise(rt::errInvalidCall, {}, objectName());
+    removeItem(index);
+}
+
+void ComboBox::Clear()
+{
+    clear();
+    m_newIndex = -1;
+}
+
+QString ComboBox::List(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+
+void ComboBox::setList(int index, const QString& item)
+{
+    if (index < 0 || index >= count())
+        rt::raise(381, QStringLiteral("Invalid property array index"), objectName());
+    setItemText(index, item);
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    if (index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    if (index == -1 && isEditable())
+        setEditText(QString());
+    fire(this, Click);
+}
+
+int ComboBox::ItemData(int index) const
+{
+    if (index < 0 || index >= count())
+        rt::raise(381, QStringLiteral("Invalid property array index"), objectName());
+    return QComboBox::itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, int value)
+{
+    if (index < 0 || index >= count())
+        rt::raise(381, QStringLiteral("Invalid property array index"), objectName());
+    QComboBox::setItemData(index, value);
+}
+
+QString ComboBox::Text() const { return isEditable() ? currentText() : (currentIndex() >= 0 ? currentText() : QString()); }
+
+void ComboBox::setText(const QString& text)
+{
+    if (isEditable()) {
+        if (text != currentText()) {
+            setEditText(text);
+            fire(this, Change);
+        }
+        return;
+    }
+    const int found = findText(text, Qt::MatchFixedString);
+    if (found < 0 && !text.isEmpty())
+        rt::raise(383, QStringLiteral("'Text' property is read-only"), objectName());
+    setListIndex(found);
+}
+
+void ComboBox::showPopup()
+{
+    fire(this, DropDown);
+    QComboBox::showPopup();
+}
+
+} // namespace qm::forms

@@ -1,0 +1,463 @@
+#include "platform/forms/FlexGrid.h"
+
+#include "platform/data/Recordset.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/KeyRouter.h"
+#include "platform/forms/Units.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace qm::forms {
+
+namespace {
+
+constexpr int kDefaultColumnPixels = 64; // 960 twips, the original's default width
+constexpr int kDefaultRowPixels = 20;
+
+Qt::Alignment qtAlignment(int flex)
+{
+    switch (flex) {
+    case flexAlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case flexAlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case flexAlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case flexAlignCenterCenter: return Qt::AlignCenter;
+    case flexAlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case flexAlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case flexAlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case flexAlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+int flexAlignment(Qt::Alignment a)
+{
+    const int h = a & Qt::AlignRight ? 2 : a & Qt::AlignHCenter ? 1 : 0;
+    const int v = a & Qt::AlignTop ? 0 : a & Qt::AlignBottom ? 2 : 1;
+    return h * 3 + v;
+}
+
+int vbButton(Qt::MouseButton b) { return b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1; }
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(kDefaultColumnPixels);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kDefaultRowPixels);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    setMouseTracking(true);
+    restyle();
+    moveTo(1, 1);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (m_moving)
+            return;
+        if (row < m_fixedRows || col < m_fixedCols) {
+            // The user's move never lands in the fixed rows or columns.
+            m_moving = true;
+            setCurrentCell(m_row, m_col);
+            m_moving = false;
+            return;
+        }
+        moveTo(row, col);
+    });
+    auto scrolled = [this] { fire(this, Scroll); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+}
+
+void FlexGrid::check(int row, int col) const
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        rt::raise(381, QStringLiteral("Subscript out of range"), objectName());
+}
+
+const QTableWidgetItem* FlexGrid::cellOrNull(int row, int col) const { return item(row, col); }
+
+QTableWidgetItem* FlexGrid::cell(int row, int col)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+        styleCell(row, col);
+    }
+    return it;
+}
+
+void FlexGrid::styleCell(int row, int col)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it)
+        return;
+    const bool fixed = row < m_fixedRows || col < m_fixedCols;
+    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    it->setBackground(fixed ? palette().button() : QBrush());
+    if (!fixed && col < int(m_colAlignment.size()) && m_colAlignment[col] >= 0)
+        it->setTextAlignment(qtAlignment(m_colAlignment[col]));
+}
+
+void FlexGrid::restyle()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!item(r, c))
+                setItem(r, c, new QTableWidgetItem);
+            styleCell(r, c);
+        }
+}
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 0)
+        rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    setRowCount(rows);
+    restyle();
+    if (m_row >= rows)
+        m_row = m_rowSel = qMax(0, rows - 1);
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 0)
+        rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    setColumnCount(cols);
+    restyle();
+    if (m_col >= cols)
+        m_col = m_colSel = qMax(0, cols - 1);
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    if (rows < 0 || rows > rowCount())
+        rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    m_fixedRows = rows;
+    restyle();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    if (cols < 0 || cols > columnCount())
+        rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    m_fixedCols = cols;
+    restyle();
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    check(row, col);
+    const QTableWidgetItem* it = cellOrNull(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    check(row, col);
+    cell(row, col)->setText(text);
+}
+
+void FlexGrid::moveTo(int row, int col)
+{
+    const bool moved = row != m_row || col != m_col;
+    if (moved)
+        fire(this, LeaveCell);
+    m_row = m_rowSel = row;
+    m_col = m_colSel = col;
+    m_moving = true;
+    if (row < rowCount() && col < columnCount())
+        setCurrentCell(row, col);
+    m_moving = false;
+    if (moved) {
+        fire(this, EnterCell);
+        fire(this, RowColChange);
+        fire(this, SelChange);
+    }
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        rt::raise(30009, QStringLiteral("Invalid Row value"), objectName());
+    moveTo(row, m_col);
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (col < 0 || col >= columnCount())
+        rt::raise(30010, QStringLiteral("Invalid Col value"), objectName());
+    moveTo(m_row, col);
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    if (row < 0 || row >= rowCount())
+        rt::raise(30009, QStringLiteral("Invalid Row value"), objectName());
+    m_rowSel = row;
+}
+
+void FlexGrid::setColSel(int col)
+{
+    if (col < 0 || col >= columnCount())
+        rt::raise(30010, QStringLiteral("Invalid Col value"), objectName());
+    m_colSel = col;
+}
+
+int FlexGrid::TopRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? 0 : r;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        rt::raise(30009, QStringLiteral("Invalid Row value"), objectName());
+    scrollTo(model()->index(row, qMax(0, m_col)), QAbstractItemView::PositionAtTop);
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    check(0, col);
+    return isColumnHidden(col) ? 0 : pixelsToTwips(columnWidth(col));
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= columnCount())
+        rt::raise(381, QStringLiteral("Subscript out of range"), objectName());
+    if (twips == 0) {
+        setColumnHidden(col, true);
+        return;
+    }
+    setColumnHidden(col, false);
+    setColumnWidth(col, twips < 0 ? kDefaultColumnPixels : twipsToPixels(twips));
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    check(row, 0);
+    return isRowHidden(row) ? 0 : pixelsToTwips(rowHeight(row));
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    if (row < 0 || row >= rowCount())
+        rt::raise(381, QStringLiteral("Subscript out of range"), objectName());
+    if (twips == 0) {
+        setRowHidden(row, true);
+        return;
+    }
+    setRowHidden(row, false);
+    QTableWidget::setRowHeight(row, twips < 0 ? kDefaultRowPixels : twipsToPixels(twips));
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    check(0, col);
+    return col < int(m_colAlignment.size()) && m_colAlignment[col] >= 0 ? m_colAlignment[col] : flexAlignGeneral;
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= columnCount())
+        rt::raise(381, QStringLiteral("Subscript out of range"), objectName());
+    if (col >= int(m_colAlignment.size()))
+        m_colAlignment.resize(col + 1, -1);
+    m_colAlignment[col] = alignment;
+    for (int r = m_fixedRows; r < rowCount(); ++r)
+        cell(r, col)->setTextAlignment(qtAlignment(alignment));
+}
+
+int FlexGrid::CellAlignment() const
+{
+    const QTableWidgetItem* it = cellOrNull(m_row, m_col);
+    return it ? flexAlignment(Qt::Alignment(it->textAlignment())) : flexAlignGeneral;
+}
+
+void FlexGrid::setCellAlignment(int alignment)
+{
+    check(m_row, m_col);
+    cell(m_row, m_col)->setTextAlignment(qtAlignment(alignment));
+}
+
+long FlexGrid::CellBackColor() const
+{
+    const QTableWidgetItem* it = cellOrNull(m_row, m_col);
+    return it && it->background().style() != Qt::NoBrush ? longFromColor(it->background().color())
+                                                          : longFromColor(palette().color(QPalette::Base));
+}
+
+void FlexGrid::setCellBackColor(long bgr)
+{
+    check(m_row, m_col);
+    cell(m_row, m_col)->setBackground(colorFromLong(bgr));
+}
+
+long FlexGrid::CellForeColor() const
+{
+    const QTableWidgetItem* it = cellOrNull(m_row, m_col);
+    return it && it->foreground().style() != Qt::NoBrush ? longFromColor(it->foreground().color())
+                                                          : longFromColor(palette().color(QPalette::Text));
+}
+
+void FlexGrid::setCellForeColor(long bgr)
+{
+    check(m_row, m_col);
+    cell(m_row, m_col)->setForeground(colorFromLong(bgr));
+}
+
+bool FlexGrid::CellFontBold() const
+{
+    const QTableWidgetItem* it = cellOrNull(m_row, m_col);
+    return it && it->font().bold();
+}
+
+void FlexGrid::setCellFontBold(bool bold)
+{
+    check(m_row, m_col);
+    QTableWidgetItem* it = cell(m_row, m_col);
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+QRect FlexGrid::cellRect() const
+{
+    if (m_row < 0 || m_row >= rowCount() || m_col < 0 || m_col >= columnCount())
+        return {};
+    return visualRect(model()->index(m_row, m_col)).translated(viewport()->geometry().topLeft());
+}
+
+int FlexGrid::CellLeft() const { return pixelsToTwips(cellRect().left()); }
+int FlexGrid::CellTop() const { return pixelsToTwips(cellRect().top()); }
+int FlexGrid::CellWidth() const { return pixelsToTwips(cellRect().width()); }
+int FlexGrid::CellHeight() const { return pixelsToTwips(cellRect().height()); }
+
+void FlexGrid::Clear()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c))
+                it->setText(QString());
+}
+
+void FlexGrid::AddItem(const QString& item, int index)
+{
+    if (index > rowCount())
+        rt::raise(30009, QStringLiteral("Invalid Row value"), objectName());
+    const int at = index < 0 ? rowCount() : index;
+    insertRow(at);
+    const QStringList fields = item.split(QLatin1Char('\t'));
+    for (int c = 0; c < columnCount(); ++c) {
+        setItem(at, c, new QTableWidgetItem(c < fields.size() ? fields[c] : QString()));
+        styleCell(at, c);
+    }
+    if (at <= m_row && index >= 0 && m_row + 1 < rowCount())
+        ++m_row, m_rowSel = m_row;
+}
+
+void FlexGrid::RemoveItem(int index)
+{
+    if (index < 0 || index >= rowCount())
+        rt::raise(30009, QStringLiteral("Invalid Row value"), objectName());
+    removeRow(index);
+    if (m_row >= rowCount())
+        m_row = m_rowSel = qMax(0, rowCount() - 1);
+}
+
+QString FlexGrid::cellText(const rt::Variant& value)
+{
+    switch (value.type()) {
+    case rt::VarType::Empty:
+    case rt::VarType::Null: return {};
+    case rt::VarType::Boolean: return value.asBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case rt::VarType::Integer: return QString::number(value.asInteger());
+    case rt::VarType::Long: return QString::number(value.asLong());
+    case rt::VarType::Double: return QString::number(value.asDouble(), 'g', 15);
+    case rt::VarType::Date: {
+        const rt::Date d = value.asDate();
+        const QLocale c = QLocale::c();
+        const bool hasTime = d.timePart() != QTime(0, 0);
+        if (qFloor(d.serial) == 0 && hasTime)
+            return c.toString(d.timePart(), QStringLiteral("h:mm:ss AP"));
+        QString text = c.toString(d.datePart(), QStringLiteral("M/d/yyyy"));
+        if (hasTime)
+            text += QLatin1Char(' ') + c.toString(d.timePart(), QStringLiteral("h:mm:ss AP"));
+        return text;
+    }
+    case rt::VarType::String: return value.asString();
+    }
+    return {};
+}
+
+void FlexGrid::BindRows(const QStringList& header, const std::vector<rt::VariantList>& rows)
+{
+    const bool redraw = updatesEnabled();
+    setUpdatesEnabled(false);
+    setRowCount(0);
+    setColumnCount(m_fixedCols + int(header.size()));
+    setRowCount(1 + int(rows.size()));
+    m_fixedRows = qMin(m_fixedRows, rowCount());
+    if (m_fixedRows == 0 && rowCount() > 0)
+        m_fixedRows = 1;
+    restyle();
+    for (int f = 0; f < header.size(); ++f)
+        item(0, m_fixedCols + f)->setText(header[f]);
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int f = 0; f < header.size() && f < int(rows[r].size()); ++f)
+            item(1 + r, m_fixedCols + f)->setText(cellText(rows[r][f]));
+    m_row = m_rowSel = rowCount() > 1 ? 1 : 0;
+    m_col = m_colSel = qMin(m_fixedCols, qMax(0, columnCount() - 1));
+    setUpdatesEnabled(redraw);
+}
+
+void FlexGrid::BindRecordset(const data::Recordset& records) { BindRows(records.FieldNames(), records.Rows()); }
+
+void FlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    // Mouse positions here are the viewport's.
+    const QPoint p = event->position().toPoint();
+    m_mouseRow = qMax(0, rowAt(p.y()));
+    m_mouseCol = qMax(0, columnAt(p.x()));
+    if (MouseDown) {
+        const int shift = KeyRouter::shiftOf(event->modifiers());
+        const QPoint inGrid = p + viewport()->geometry().topLeft();
+        const double x = pixelsToTwips(inGrid.x());
+        const double y = pixelsToTwips(inGrid.y());
+        RunEvent(this, [&] { MouseDown(vbButton(event->button()), shift, x, y); });
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        fire(this, Click);
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    m_mouseRow = qMax(0, rowAt(p.y()));
+    m_mouseCol = qMax(0, columnAt(p.x()));
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    fire(this, DblClick);
+}
+
+} // namespace qm::forms
