@@ -1,5 +1,7 @@
 #include "platform/forms/FlexGrid.h"
 
+#include "platform/runtime/Conversions.h"
+
 #include "platform/data/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Events.h"
@@ -377,27 +379,7 @@ void FlexGrid::RemoveItem(int index)
 
 QString FlexGrid::cellText(const rt::Variant& value)
 {
-    switch (value.type()) {
-    case rt::VarType::Empty:
-    case rt::VarType::Null: return {};
-    case rt::VarType::Boolean: return value.asBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case rt::VarType::Integer: return QString::number(value.asInteger());
-    case rt::VarType::Long: return QString::number(value.asLong());
-    case rt::VarType::Double: return QString::number(value.asDouble(), 'g', 15);
-    case rt::VarType::Date: {
-        const rt::Date d = value.asDate();
-        const QLocale c = QLocale::c();
-        const bool hasTime = d.timePart() != QTime(0, 0);
-        if (qFloor(d.serial) == 0 && hasTime)
-            return c.toString(d.timePart(), QStringLiteral("h:mm:ss AP"));
-        QString text = c.toString(d.datePart(), QStringLiteral("M/d/yyyy"));
-        if (hasTime)
-            text += QLatin1Char(' ') + c.toString(d.timePart(), QStringLiteral("h:mm:ss AP"));
-        return text;
-    }
-    case rt::VarType::String: return value.asString();
-    }
-    return {};
+    return rt::TextOf(value);
 }
 
 void FlexGrid::BindRows(const QStringList& header, const std::vector<rt::VariantList>& rows)

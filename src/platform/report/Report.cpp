@@ -1,5 +1,7 @@
 #include "platform/report/Report.h"
 
+#include "platform/runtime/Conversions.h"
+
 #include "platform/report/ReportLoader.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
@@ -145,24 +147,15 @@ int fieldIndex(const QStringList& fields, const QString& name)
 
 } // namespace
 
+// Report text of a value: the language's text of it, but dates in the report's own form.
 QString ValueText(const rt::Variant& value)
 {
-    switch (value.type()) {
-    case rt::VarType::Empty:
-    case rt::VarType::Null: return {};
-    case rt::VarType::Boolean: return value.asBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case rt::VarType::Integer: return QString::number(value.asInteger());
-    case rt::VarType::Long: return QString::number(value.asLong());
-    case rt::VarType::Double: return QString::number(value.asDouble(), 'g', 15);
-    case rt::VarType::Date: {
-        const QDateTime dt = value.asDate().toQDateTime();
-        if (dt.time() == QTime(0, 0))
-            return cLocale().toString(dt.date(), QStringLiteral("MM/dd/yyyy"));
-        return cLocale().toString(dt, QStringLiteral("MM/dd/yyyy hh:mm AP"));
-    }
-    case rt::VarType::String: return value.asString();
-    }
-    return {};
+    if (!value.isDate())
+        return rt::TextOf(value);
+    const QDateTime dt = value.asDate().toQDateTime();
+    if (dt.time() == QTime(0, 0))
+        return cLocale().toString(dt.date(), QStringLiteral("MM/dd/yyyy"));
+    return cLocale().toString(dt, QStringLiteral("MM/dd/yyyy hh:mm AP"));
 }
 
 // ---- tables and parameter fields ----
