@@ -17,6 +17,12 @@ using qm::forms::ScriptedUser;
 
 namespace {
 
+// One way a user goes through the search window.
+struct Way {
+    const char* name;
+    std::function<void(Form&)> act;
+};
+
 class LabSearchTest : public data::test::DataTest {
 protected:
     void SetUp() override
@@ -46,10 +52,6 @@ protected:
 
 TEST_F(LabSearchTest, TheFilterNarrowsTheListAndEveryWayOfPickingReturnsTheRow)
 {
-    struct Way {
-        const char* name;
-        std::function<void(Form&)> pick;
-    };
     const Way ways[] = {
         {"OK button", [](Form& f) { ScriptedUser::click(f, QStringLiteral("cmdOK")); }},
         {"Enter in the filter box", [](Form& f) { ScriptedUser::pressKey(f, Qt::Key_Return); }},
@@ -67,7 +69,7 @@ TEST_F(LabSearchTest, TheFilterNarrowsTheListAndEveryWayOfPickingReturnsTheRow)
             EXPECT_GE(grid(f).Rows() - 1, 10); // every exam before anything is typed
             ScriptedUser::type(f, QStringLiteral("txtSearch"), QStringLiteral("crea"));
             EXPECT_EQ(column(f, 1), QStringList({"Creatinine"}));
-            way.pick(f);
+            way.act(f);
         });
         QObject* item = exams.showSearchForm(1);
         EXPECT_TRUE(failures(user).isEmpty()) << failures(user).toStdString();
@@ -80,10 +82,6 @@ TEST_F(LabSearchTest, TheFilterNarrowsTheListAndEveryWayOfPickingReturnsTheRow)
 
 TEST_F(LabSearchTest, NothingPickedGivesAnItemWithEveryPropertyEmpty)
 {
-    struct Way {
-        const char* name;
-        std::function<void(Form&)> leave;
-    };
     const Way ways[] = {
         {"Cancel", [](Form& f) { ScriptedUser::click(f, QStringLiteral("cmdCancel")); }},
         {"Esc", [](Form& f) { ScriptedUser::pressKey(f, Qt::Key_Escape); }},
@@ -104,7 +102,7 @@ TEST_F(LabSearchTest, NothingPickedGivesAnItemWithEveryPropertyEmpty)
         ScriptedUser user;
         user.onModal(QStringLiteral("frmLabSearch"), [&](Form& f) {
             EXPECT_EQ(grid(f).Rows() - 1, 2); // the exam's two reagents
-            way.leave(f);
+            way.act(f);
         });
         QObject* item = exams.showSearchForm(9, {}, QStringLiteral("CH001"), QStringLiteral("LAB-0001"));
         EXPECT_TRUE(failures(user).isEmpty()) << failures(user).toStdString();
