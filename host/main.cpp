@@ -1,3 +1,127 @@
-// Stand-in for the host program.
+// Stand-in for the host program: hands the component the signed-in employee and the working
+// modes, and opens requests in it; --demo sets up the embedded demo database and lists its
+// requests to open one after another.
+#include "DemoDatabase.h"
+#include "DemoLauncher.h"
+#include "ResultEntry.h"
+
+#include "platform/runtime/RuntimeError.h"
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <QCommandLineParser>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void print(FILE* to, const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), to);
+    std::fflush(to);
+}
+
+// For measurements and scripted checks: once the first window has been drawn, says which it
+// was and ends the process at once, without running its windows' closing code.
+class ExitWhenShown : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!m_done && w && w->isWindow() && event->type() == QEvent::Paint) {
+            m_done = true;
+            print(stdout, QStringLiteral("shown: %1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                  w->windowTitle()));
+            QTimer::singleShot(0, [] { ::_exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quenmoor-host"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Opens laboratory requests in the Quenmoor result-entry component."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption employeeCode(QStringLiteral("employee-code"), QStringLiteral("The signed-in employee's code."), QStringLiteral("CODE"));
+    const QCommandLineOption employeeName(QStringLiteral("employee-name"), QStringLiteral("The signed-in employee's name."), QStringLiteral("NAME"));
+    const QCommandLineOption clerk(QStringLiteral("clerk"), QStringLiteral("The employee is a clerk."));
+    const QCommandLineOption verifyMode(QStringLiteral("verify-mode"), QStringLiteral("Open requests for verification."));
+    const QCommandLineOption canVerify(QStringLiteral("can-verify"), QStringLiteral("The employee may verify results."));
+    const QCommandLineOption editMode(QStringLiteral("edit-mode"), QStringLiteral("Open saved results for editing."));
+    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode (a number)."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (a number)."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));
+    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Build the demo database afresh, point private settings at it and list its requests to open."));
+    const QCommandLineOption listDemo(QStringLiteral("list-demo"), QStringLiteral("Build the demo database afresh and print its requests."));
+    QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QStringLiteral("End as soon as the first window is drawn."));
+    exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex,
+                       request, demo, listDemo, exitWhenShown});
+    parser.process(app);
+
+    host::HostProperties props;
+    props.employeeCode = parser.value(employeeCode);
+    props.employeeName = parser.value(employeeName);
+    props.clerk = parser.isSet(clerk);
+    props.verifyMode = parser.isSet(verifyMode);
+    props.canVerify = parser.isSet(canVerify);
+    props.editMode = parser.isSet(editMode);
+    bool ok = true;
+    props.entryMode = parser.value(entryMode).toInt(&ok);
+    if (ok)
+        props.resultIndex = parser.value(resultIndex).toInt(&ok);
+    if (!ok) {
+        print(stderr, QStringLiteral("--entry-mode and --result-index take a whole number."));
+        return 2;
+    }
+    if (!parser.isSet(request) && !parser.isSet(demo) && !parser.isSet(listDemo)) {
+        print(stderr, QStringLiteral("Nothing to open: give --request NUM, --demo or --list-demo (--help lists the options)."));
+        return 2;
+    }
+
+    ExitWhenShown exiter;
+    if (parser.isSet(exitWhenShown))
+        app.installEventFilter(&exiter);
+
+    host::DemoPaths paths;
+    std::vector<host::DemoRequest> requests;
+    if (parser.isSet(demo) || parser.isSet(listDemo)) {
+        try {
+            paths = host::BuildDemo(host::defaultDemoFolder());
+            requests = host::ListDemoRequests();
+        } catch (const qm::rt::RuntimeError& e) {
+            print(stderr, QStringLiteral("The demo database could not be built: %1").arg(e.description()));
+            return 1;
+        }
+        FILE* info = parser.isSet(listDemo) ? stderr : stdout;
+        print(info, QStringLiteral("Demo database: %1").arg(paths.database));
+        print(info, QStringLiteral("Settings: %1").arg(paths.config));
+        print(info, QStringLiteral("Printed reports: %1").arg(paths.prints));
+    }
+    if (parser.isSet(listDemo)) {
+        for (const auto& r : requests)
+            print(stdout, QStringList{r.requestNum, r.patient, r.exam, r.formType + QLatin1Char('/') + r.valueType}
+                              .join(QLatin1Char('\t')));
+        return 0;
+    }
+
+    host::ResultEntry entry(props);
+    if (parser.isSet(request))
+        return entry.Open(parser.value(request)) ? 0 : 1;
+    host::DemoLauncher launcher(std::move(requests), paths.database, entry);
+    launcher.exec();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The demo set-up of the host: the embedded database with its demo data, built fresh in a folder
+// of its own, and a private settings folder beside it that points the component at it.
+#include <QString>
+#include <vector>
+
+namespace host {
+
+struct DemoRequest {
+    QString requestNum;
+    QString patient;
+    QString exam;
+    QString formType;
+    QString valueType;
+};
+
+// $XDG_DATA_HOME/quenmoor/demo, else ~/.local/share/quenmoor/demo.
+QString defaultDemoFolder();
+
+struct DemoPaths {
+    QString database; // <folder>/db: the four database files
+    QString config;   // <folder>/config: the settings the component reads
+    QString prints;   // <folder>/prints: where direct prints go as PDF files
+};
+
+// Makes the settings folder the process's (QUENMOOR_CONFIG_DIR) before anything reads a setting.
+DemoPaths UseDemoSettings(const QString& folder);
+
+// Builds the database afresh in `folder` (the last run's database and settings are replaced) and
+// writes the settings: the connection's Server is the database folder, no user, and reports print
+// to PDF files. Errors are qm::rt::RuntimeError.
+DemoPaths BuildDemo(const QString& folder);
+
+// The requests of the database the settings point at, by request number.
+std::vector<DemoRequest> ListDemoRequests();
+
+} // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+// What the host does with the component: creates clsResultEntry by its ProgID once, hands it the
+// host's properties, and opens requests one after another. Errors are shown in a message box;
+// none reaches the event loop.
+#include <QString>
+#include <memory>
+
+class QObject;
+
+namespace host {
+
+struct HostProperties {
+    QString employeeCode;
+    QString employeeName;
+    bool clerk = false;
+    bool verifyMode = false;
+    bool canVerify = false;
+    bool editMode = false;
+    int entryMode = 0;
+    int resultIndex = 0;
+};
+
+class ResultEntry {
+public:
+    explicit ResultEntry(HostProperties properties);
+    ~ResultEntry();
+
+    // Opens one request modally; returns false when it failed (the error has been shown).
+    bool Open(const QString& requestNum);
+
+private:
+    QObject* entry(); // created on first use; null when it could not be (shown)
+
+    HostProperties m_properties;
+    std::unique_ptr<QObject> m_entry;
+};
+
+} // namespace host
