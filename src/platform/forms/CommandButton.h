@@ -15,8 +15,10 @@ class CommandButton : public QPushButton, public ControlBase {
     Q_PROPERTY(int Index READ Index WRITE setIndex)
     Q_PROPERTY(bool CausesValidation READ CausesValidation WRITE setCausesValidation)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Default MEMBER Default)
-    Q_PROPERTY(bool Cancel MEMBER Cancel)
+    // Designer files set these through setDefault/setCancel; ours hide QPushButton::setDefault,
+    // since Enter is handled by the window, not by Qt's default-button rule.
+    Q_PROPERTY(bool Default READ isDefaultButton WRITE setDefault)
+    Q_PROPERTY(bool Cancel READ isCancelButton WRITE setCancel)
 
 public:
     explicit CommandButton(QWidget* parent = nullptr);
@@ -28,6 +30,10 @@ public:
 
     bool Default = false;
     bool Cancel = false;
+    bool isDefaultButton() const { return Default; }
+    void setDefault(bool on) { Default = on; }
+    bool isCancelButton() const { return Cancel; }
+    void setCancel(bool on) { Cancel = on; }
 
     std::function<void()> Click;
 

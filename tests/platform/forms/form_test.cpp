@@ -185,6 +185,19 @@ TEST(FormKeys, EnterPressesOnlyTheDefaultButton)
     EXPECT_EQ(saves, 2);
 }
 
+TEST(FormKeys, EscapePressesTheCancelButtonSetInTheDesignerFile)
+{
+    SampleForm form;
+    form.EnsureLoaded();
+    ASSERT_TRUE(form.ui.cmdVerify->Cancel);
+    int verifies = 0;
+    form.ui.cmdVerify->Click = [&] { ++verifies; };
+    showActive(form);
+    focusOn(form.ui.txtAccNum);
+    QTest::keyClick(form.ui.txtAccNum, Qt::Key_Escape);
+    EXPECT_EQ(verifies, 1);
+}
+
 TEST(FormTab, SentTabIsQueuedAndSkipsHiddenAndDisabledControls)
 {
     SampleForm form;
