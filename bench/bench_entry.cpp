@@ -116,6 +116,26 @@ void useDatabase(const Database& db)
                               QStringLiteral("Server"), db.folder);
 }
 
+// Seconds per iteration of the last run of each benchmark and size, for the ratios at the end.
+std::map<std::string, double>& timePerCall()
+{
+    static std::map<std::string, double> times;
+    return times;
+}
+
+// Times the benchmark's loop as a whole: `body(k)` is one iteration.
+template <typename Body>
+void timedLoop(benchmark::State& state, const char* name, Body body)
+{
+    std::int64_t k = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        body(k++);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (state.iterations() > 0)
+        timePerCall()[std::string(name) + "/" + std::to_string(state.range(0))] = seconds / double(state.iterations());
+}
+
 // A request spread over the whole table, a different one each time.
 QString requestNumber(const Database& db, std::int64_t k)
 {
@@ -133,9 +153,7 @@ void BM_ShowResultEntry(benchmark::State& state)
         clsResultEntry entry;
         entry.setEmployeeCode(QStringLiteral("E1002"));
         entry.setCanVerify(true);
-        std::int64_t k = 0;
-        for (auto _ : state)
-            entry.Show_ResultEntry(requestNumber(db, k++), 0);
+        timedLoop(state, "entry", [&](std::int64_t k) { entry.Show_ResultEntry(requestNumber(db, k), 0); });
         if (modMain::ctx().strPatientName.isEmpty())
             state.SkipWithError("the request was not loaded");
     }
@@ -147,9 +165,8 @@ void BM_SameStatementsDirectly(benchmark::State& state)
     Database& db = database(static_cast<int>(state.range(0)));
     qm::data::Connection cn;
     cn.Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + db.folder);
-    std::int64_t k = 0;
-    for (auto _ : state) {
-        const QString request = requestNumber(db, k++);
+    timedLoop(state, "direct", [&](std::int64_t k) {
+        const QString request = requestNumber(db, k);
         auto hospital = cn.Execute(QStringLiteral("select * from Patient_Data..tbHospitalInfo"));
         auto patient = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {request});
         const qm::rt::Variant code = patient->Fields(QStringLiteral("code"));
@@ -158,29 +175,11 @@ void BM_SameStatementsDirectly(benchmark::State& state)
         auto header = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult"), {request});
         benchmark::DoNotOptimize(hospital->RecordCount() + reagent->RecordCount() + signedBy->RecordCount()
                                  + header->RecordCount());
-    }
+    });
 }
 
 BENCHMARK(BM_ShowResultEntry)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SameStatementsDirectly)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per call so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& name) const
-    {
-        const auto it = times.find(name);
-        return it == times.end() ? 0 : it->second;
-    }
-    std::map<std::string, double> times;
-};
 
 void printRatio(const char* what, double a, double b)
 {
@@ -200,15 +199,11 @@ int main(int argc, char** argv)
     qm::com::RegisterClass(QStringLiteral("frmWithNormalValues"), [] { return std::make_unique<frmBenchWindow>(); });
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto t = [&](const char* name, int n) { return reporter.time(std::string(name) + "/" + std::to_string(n)); };
-    printRatio("Show_ResultEntry / same statements directly, 100,000 requests", t("BM_ShowResultEntry", 100000),
-               t("BM_SameStatementsDirectly", 100000));
-    printRatio("Show_ResultEntry, 1,000,000 / 10,000 requests", t("BM_ShowResultEntry", 1000000),
-               t("BM_ShowResultEntry", 10000));
-    printRatio("same statements directly, 1,000,000 / 10,000 requests", t("BM_SameStatementsDirectly", 1000000),
-               t("BM_SameStatementsDirectly", 10000));
+    benchmark::RunSpecifiedBenchmarks();
+    const auto t = [](const char* name, int n) { return timePerCall()[std::string(name) + "/" + std::to_string(n)]; };
+    printRatio("Show_ResultEntry / same statements directly, 100,000 requests", t("entry", 100000), t("direct", 100000));
+    printRatio("Show_ResultEntry, 1,000,000 / 10,000 requests", t("entry", 1000000), t("entry", 10000));
+    printRatio("same statements directly, 1,000,000 / 10,000 requests", t("direct", 1000000), t("direct", 10000));
     benchmark::Shutdown();
     return 0;
 }

@@ -114,7 +114,8 @@ void closeSharedObjects() noexcept
 
 clsResultEntry::clsResultEntry(QObject* parent) : QObject(parent)
 {
-    if (liveInstances == 0 || !modMain::HasConnection())
+    // A connection that something closed under the live instances is opened anew.
+    if (liveInstances == 0 || !modMain::HasConnection() || modMain::cnLab().State() == 0)
         openSharedObjects();
     ++liveInstances;
 }
@@ -167,6 +168,9 @@ void clsResultEntry::Show_ResultEntry(const QString& RequestNum, int intResult, 
                vbOKOnly + vbExclamation, QStringLiteral("Request Not Found"));
         return;
     }
+    // The header belongs to the request: a window that does not load it must not find the last
+    // request's (nor its entry mode).
+    modMain::ClearResultHeader();
     modMain::Get_ExamReagent(c.strLabExamID);
 
     const QString window = DispatchWindow(c.strFormType, c.strValueType, c.intResultIndex);

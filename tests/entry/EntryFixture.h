@@ -37,6 +37,37 @@ inline void saveConnectionSetting(const QString& key, const QString& value)
     qm::settings::SaveSetting(ConnSettings::kApplication, ConnSettings::kSection, key, value);
 }
 
+// What the demo request LAB-0007 (a histopathology exam, signatories named) loads.
+inline void expectRequestLab0007(const RequestContext& c)
+{
+    using qm::rt::Date;
+    EXPECT_EQ(c.strHospNum, "H000104");
+    EXPECT_EQ(c.strIDNum, "V260004");
+    EXPECT_EQ(c.strPatientName, "Lindqvist, Erik Johan");
+    EXPECT_EQ(c.strSex, "M");
+    EXPECT_EQ(c.strAge, "33 Y");
+    EXPECT_EQ(c.strRoomID, "210-A");
+    EXPECT_EQ(c.strWard, "Surgical Ward");
+    EXPECT_EQ(c.dtRequestDate, Date::fromParts(2026, 12, 20, 14, 0, 0));
+    EXPECT_EQ(c.strRefNum, "CHG-26-7007");
+    EXPECT_EQ(c.strExamName, "Histopathology");
+    EXPECT_EQ(c.strLabSection, "Histopathology");
+    EXPECT_EQ(c.strSectionID, "F");
+    EXPECT_EQ(c.strExamCode, "HP001");
+    EXPECT_EQ(c.strLabExamID, "HP001");
+    EXPECT_EQ(c.strFormType, "H");
+    EXPECT_EQ(c.strValueType, "H");
+    EXPECT_EQ(c.strSpecimenID, "S05");
+    EXPECT_EQ(c.strSpecimen, "Tissue");
+    EXPECT_EQ(c.strReader, "Ken Nakamura");
+    EXPECT_EQ(c.strReaderID, "D003");
+    EXPECT_EQ(c.strPhysicianID, "D001");
+    EXPECT_EQ(c.strResidentID, "D004");
+    EXPECT_EQ(c.strResident, "Tola Adeyemi");
+    EXPECT_FALSE(c.blnWithReagent); // Null in the exam
+    EXPECT_EQ(c.strPatientType, "I");
+}
+
 class EntryTest : public ::testing::Test {
 protected:
     void SetUp() override { build(); }

@@ -48,15 +48,8 @@ INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, Sectio
     ('XL6', 'Crossmatch, other value type', 'X', '3', 'C'),
     ('XL7', 'Stool', 'H', 'S', 'C'),
     ('XL8', 'Numeric panel of an unknown kind', 'P', '9', 'C');
-INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate) VALUES
-    ('U-XL1', 'V260001', 'H000101', 'XL1', '2026-12-27 10:00:00'),
-    ('U-XL2', 'V260001', 'H000101', 'XL2', '2026-12-27 10:00:00'),
-    ('U-XL3', 'V260001', 'H000101', 'XL3', '2026-12-27 10:00:00'),
-    ('U-XL4', 'V260001', 'H000101', 'XL4', '2026-12-27 10:00:00'),
-    ('U-XL5', 'V260001', 'H000101', 'XL5', '2026-12-27 10:00:00'),
-    ('U-XL6', 'V260001', 'H000101', 'XL6', '2026-12-27 10:00:00'),
-    ('U-XL7', 'V260001', 'H000101', 'XL7', '2026-12-27 10:00:00'),
-    ('U-XL8', 'V260001', 'H000101', 'XL8', '2026-12-27 10:00:00');
+INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate)
+SELECT 'U-' || code, 'V260001', 'H000101', code, '2026-12-27 10:00:00' FROM BUILD_FILE..tbcoLabExam WHERE code LIKE 'XL%';
 )sql");
     }
 
@@ -216,9 +209,17 @@ TEST_F(ShowTest, TwoRequestsInARowOnOneInstance)
     ScopedWindow histopath("frmHistopath");
     closeNextWindow("frmWithNormalValues");
     closeNextWindow("frmHistopath");
+    entry->setEntryMode(2);
+    // The first window loads its saved header; the second loads none.
+    TestResultWindow::onLoad() = [](TestResultWindow& w) {
+        if (w.objectName() == "frmWithNormalValues")
+            modMain::Get_ResultHeader();
+    };
 
     entry->Show_ResultEntry("LAB-0001", 0);
     EXPECT_EQ(ctx().strReagentID, "RG-GLU-500");
+    EXPECT_EQ(ctx().strAccessionNum, "S26-0101");
+    EXPECT_EQ(ctx().intEntryMode, 1);
     entry->Show_ResultEntry("LAB-0007", 0);
 
     const auto& events = TestResultWindow::events();
@@ -230,13 +231,11 @@ TEST_F(ShowTest, TwoRequestsInARowOnOneInstance)
                                   "frmHistopath:Lindqvist, Erik Johan:HP001"}));
     const RequestContext& c = ctx();
     EXPECT_EQ(c.strRequestNum, "LAB-0007");
-    EXPECT_EQ(c.strHospNum, "H000104");
-    EXPECT_EQ(c.strSex, "M");
-    EXPECT_EQ(c.strRefNum, "CHG-26-7007");
-    EXPECT_EQ(c.strFormType, "H");
-    EXPECT_EQ(c.strValueType, "H");
-    EXPECT_EQ(c.strResident, "Tola Adeyemi");
-    EXPECT_FALSE(c.blnWithReagent);
+    expectRequestLab0007(c);
+    // Nothing of the first request's saved header stays.
+    EXPECT_EQ(c.strAccessionNum, "");
+    EXPECT_EQ(c.strRemarks, "");
+    EXPECT_EQ(c.intEntryMode, 2);
     // HP001 consumes no reagent: nothing of CH001's stays.
     EXPECT_EQ(c.strReagentID, "");
     EXPECT_EQ(c.dblReagentQty, 0);
