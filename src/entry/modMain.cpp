@@ -99,6 +99,14 @@ void ClearRequestRecords()
     static_cast<PatientRequestInfo&>(c) = PatientRequestInfo{};
     static_cast<ResultHeader&>(c) = ResultHeader{};
     static_cast<ExamReagentSetting&>(c) = ExamReagentSetting{};
+    c.intEntryMode = c.intHostEntryMode;
+}
+
+void ClearResultHeader()
+{
+    RequestContext& c = ctx();
+    static_cast<ResultHeader&>(c) = ResultHeader{};
+    c.intEntryMode = c.intHostEntryMode;
 }
 
 bool Get_PatientInformation(const QString& RequestNum)
@@ -166,8 +174,7 @@ void Get_ResultHeader()
     if (rs->RecordCount() == 0) {
         // Without a saved result the header is empty and the entry mode is the host's,
         // never what an earlier request left behind.
-        static_cast<ResultHeader&>(c) = ResultHeader{};
-        c.intEntryMode = c.intHostEntryMode;
+        ClearResultHeader();
         rs->Close();
         return;
     }

@@ -38,7 +38,10 @@ void Get_ResultHeader();
 std::int16_t Get_ExamReagent(const QString& ExamCode); // -1 found, 0 not found
 qm::rt::Date Get_ServerDate();
 
-// Clears the request's patient, header and reagent records (the host settings stay).
+// Clears the request's patient, header and reagent records (the host settings stay; the entry
+// mode is the host's again).
 void ClearRequestRecords();
+// Clears the saved-result header; the entry mode is the host's again.
+void ClearResultHeader();
 
 } // namespace modMain

@@ -36,6 +36,12 @@ void RegisterClass(const QString& name, Factory factory)
     registry()[name.toLower()] = Entry{name, std::move(factory)};
 }
 
+void UnregisterClass(const QString& name)
+{
+    std::lock_guard lock(registryMutex());
+    registry().erase(name.toLower());
+}
+
 bool IsRegistered(const QString& name)
 {
     std::lock_guard lock(registryMutex());
@@ -82,11 +88,46 @@ void CallByName(QObject* object, const char* member)
 
 } // namespace qm::com
 
+namespace {
+
+struct LastError {
+    int number = 0;
+    QByteArray description;
+};
+
+LastError& lastError()
+{
+    thread_local LastError e;
+    return e;
+}
+
+} // namespace
+
 extern "C" QObject* Quenmoor_CreateObject(const char* progId)
 {
+    LastError& last = lastError();
+    last = LastError{};
     try {
         return qm::com::CreateObject(QString::fromUtf8(progId)).release();
+    } catch (const qm::rt::RuntimeError& e) {
+        last.number = e.number();
+        last.description = e.description().toUtf8();
+    } catch (const std::exception& e) {
+        last.number = qm::rt::errCannotCreate;
+        last.description = QByteArray(e.what());
     } catch (...) {
-        return nullptr;
+        last.number = qm::rt::errCannotCreate;
+        last.description = qm::rt::standardErrorText(qm::rt::errCannotCreate).toUtf8();
     }
+    return nullptr;
+}
+
+extern "C" int Quenmoor_LastErrorNumber()
+{
+    return lastError().number;
+}
+
+extern "C" const char* Quenmoor_LastErrorDescription()
+{
+    return lastError().description.constData();
 }

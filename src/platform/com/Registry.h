@@ -17,6 +17,8 @@ using Factory = std::function<std::unique_ptr<QObject>()>;
 // Registers a creatable class (ProgID "Quenmoor.clsResultEntry") or a window ("frmMedTech").
 // Names ignore case, as ProgIDs did. A second registration of one name replaces the first.
 void RegisterClass(const QString& name, Factory factory);
+// Removes a registration; nothing happens when there is none.
+void UnregisterClass(const QString& name);
 bool IsRegistered(const QString& name);
 QStringList RegisteredNames();
 
@@ -35,5 +37,9 @@ struct Registration {
 } // namespace qm::com
 
 // The library's one C entry point for hosts: creates a registered class by name and hands it over
-// (the caller deletes it), or returns null when no class has that name.
+// (the caller deletes it), or returns null when no class has that name or its creation failed
+// (the connection could not be opened ...). After a null, the two functions below tell why: the
+// runtime's error number (0 when none) and its text, valid until the next call on this thread.
 extern "C" QObject* Quenmoor_CreateObject(const char* progId);
+extern "C" int Quenmoor_LastErrorNumber();
+extern "C" const char* Quenmoor_LastErrorDescription();

@@ -1,0 +1,23 @@
+-- The laboratory's signing staff and who signed each request's result.
+
+-- Medical technologists and other employees who sign results, keyed by employee code.
+CREATE TABLE tbLabMedTech (
+    EmployeeID  TEXT COLLATE CI PRIMARY KEY,
+    LastName    TEXT COLLATE CI NOT NULL,
+    FirstName   TEXT COLLATE CI NOT NULL,
+    Middlename  TEXT COLLATE CI,
+    LicenseNo   TEXT COLLATE CI,              -- the professional licence number
+    Active      BIT NOT NULL DEFAULT 1
+);
+
+-- One row a request once somebody has signed it: the medical technologist who entered the
+-- result, the verifier, and the pathologist line printed on the report. A result without a
+-- medical technologist here may still be saved over.
+CREATE TABLE tbLabResultSignatory (
+    RequestNum   TEXT COLLATE CI PRIMARY KEY,
+    MedTechID    TEXT COLLATE CI,             -- tbLabMedTech
+    VerifyID     TEXT COLLATE CI,             -- tbLabMedTech
+    Pathologist  TEXT COLLATE CI,
+    SignedDate   DATETIME,
+    VerifiedDate DATETIME
+);

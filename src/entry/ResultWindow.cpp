@@ -1,0 +1,22 @@
+#include "entry/ResultWindow.h"
+
+#include "platform/com/Registry.h"
+#include "platform/forms/Form.h"
+#include "platform/runtime/RuntimeError.h"
+
+namespace modMain {
+
+void OpenResultWindow(const QString& name, int Top, int Left)
+{
+    std::unique_ptr<QObject> object = qm::com::CreateObject(name);
+    auto* window = dynamic_cast<qm::forms::Form*>(object.get());
+    if (!window)
+        qm::rt::raise(qm::rt::errTypeMismatch,
+                      QStringLiteral("Type mismatch: %1 is not a window").arg(name));
+    window->setTop(Top);
+    window->setLeft(Left);
+    qm::com::CallByName(window, "Fill_Results");
+    window->ShowModal();
+}
+
+} // namespace modMain
