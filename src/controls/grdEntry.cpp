@@ -271,34 +271,31 @@ void grdEntry::txtEntryKeyDown(int& keyCode, int shift)
     const int col = m_grid->Col();
     const int rows = m_grid->Rows();
     const int cols = m_grid->Cols();
+    // The move reads the current cell again after the leave-cell routine.
+    const auto move = [this](int rowStep, int colStep) {
+        leaveCellRoutine();
+        if (rowStep != 0)
+            m_grid->setRow(m_grid->Row() + rowStep);
+        else
+            m_grid->setCol(m_grid->Col() + colStep);
+        enterCellRoutine();
+    };
     switch (keyCode) {
     case forms::vbKeyUp:
-        if (row >= 2) {
-            leaveCellRoutine();
-            m_grid->setRow(m_grid->Row() - 1);
-            enterCellRoutine();
-        }
+        if (row >= 2)
+            move(-1, 0);
         break;
     case forms::vbKeyDown:
-        if (row < rows - 1) {
-            leaveCellRoutine();
-            m_grid->setRow(m_grid->Row() + 1);
-            enterCellRoutine();
-        }
+        if (row < rows - 1)
+            move(1, 0);
         break;
     case forms::vbKeyLeft:
-        if (col >= 2) {
-            leaveCellRoutine();
-            m_grid->setCol(m_grid->Col() - 1);
-            enterCellRoutine();
-        }
+        if (col >= 2)
+            move(0, -1);
         break;
     case forms::vbKeyRight:
-        if (col < cols - 1) {
-            leaveCellRoutine();
-            m_grid->setCol(m_grid->Col() + 1);
-            enterCellRoutine();
-        }
+        if (col < cols - 1)
+            move(0, 1);
         break;
     case forms::vbKeyReturn:
         if (col < cols - 1) {

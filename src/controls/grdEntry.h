@@ -3,8 +3,9 @@
 // column is open for editing (EnableColumn), the text box txtEntry covers the cell with the cell's
 // text selected, and beside it, at the cell's right end, either the "..." button cmdEntry
 // (columnControl 0, the default) or the spin control UpDown (columnControl 1); columnControl 2 is
-// the text box alone. The arrows move the editor between cells, Enter to the next open column
-// (the first open column of the next row after the last one).
+// the text box alone. The spin control starts with the range 0 to 100 and widens it to hold the
+// cell's value and each step. The arrows move the editor between cells, Enter to the next open
+// column (the first open column of the next row after the last one).
 //
 // The control never writes the edited text into the cell: the host reads Text on Change (or on a
 // key) and writes TextMatrix itself.

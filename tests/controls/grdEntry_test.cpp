@@ -32,6 +32,21 @@ protected:
     void SetupUi() override { ui.setupUi(this); }
 };
 
+// What a control made from an empty store holds.
+void expectDefaults(const grdEntry& grid)
+{
+    EXPECT_EQ(grid.Rows(), 9);
+    EXPECT_EQ(grid.Cols(), 9);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_EQ(grid.ColWidth(0), 0);
+    EXPECT_EQ(grid.Increment(), 1);
+    EXPECT_EQ(grid.BackColor_TextEntry(), 0xC5EEFE);
+    EXPECT_EQ(grid.ForeColor(), 0xFFFFFF);
+}
+
 int errorOf(const std::function<void()>& f)
 {
     try {
@@ -101,16 +116,7 @@ protected:
 TEST(GridEntryNew, ReadsAsAnEmptyStore)
 {
     grdEntry grid;
-    EXPECT_EQ(grid.Rows(), 9);
-    EXPECT_EQ(grid.Cols(), 9);
-    EXPECT_EQ(grid.FixedRows(), 1);
-    EXPECT_EQ(grid.FixedCols(), 1);
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.col(), 1);
-    EXPECT_EQ(grid.ColWidth(0), 0);
-    EXPECT_EQ(grid.Increment(), 1);
-    EXPECT_EQ(grid.BackColor_TextEntry(), 0xC5EEFE);
-    EXPECT_EQ(grid.ForeColor(), 0xFFFFFF);
+    expectDefaults(grid);
     EXPECT_EQ(grid.Bands(), 1);
     // Nothing of a new control differs from the defaults, so it saves nothing.
     PropertyBag bag;
@@ -449,8 +455,11 @@ TEST_F(GridInWindow, FocusComingInPutsTheEditorOnRowOne)
     };
     grid->LostFocus = [&] { ++lostFocus; };
     form.ui.TxtMethod->setFocus();
-    grid->setRow(3); // a move by code leaves the focus where it is
+    grid->setcol(3); // a move by code lays the editor and leaves the focus where it is
+    grid->setRow(3);
+    EXPECT_TRUE(txt->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form.ui.TxtMethod);
+    EXPECT_EQ(gotFocus, 0);
 
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), txt);
@@ -594,14 +603,7 @@ TEST_F(GridInWindow, PropertiesSaveAndRestore)
 
     // A store without the keys brings the defaults back.
     restored.ReadProperties(PropertyBag{});
-    EXPECT_EQ(restored.Rows(), 9);
-    EXPECT_EQ(restored.Cols(), 9);
-    EXPECT_EQ(restored.FixedCols(), 1);
-    EXPECT_EQ(restored.ColWidth(0), 0);
-    EXPECT_EQ(restored.Row(), 1);
-    EXPECT_EQ(restored.col(), 1);
-    EXPECT_EQ(restored.BackColor_TextEntry(), 0xC5EEFE);
-    EXPECT_EQ(restored.ForeColor(), 0xFFFFFF);
+    expectDefaults(restored);
 }
 
 TEST_F(GridInWindow, PictureOfAGridBeingEdited)
