@@ -1,0 +1,20 @@
+#pragma once
+// The HIV screening result layout: specimen, occupation and nationality, the screening kit with
+// its lot, cut-off and patient's values, the result text, the collection, submitted, finished,
+// reported and LRA logbook moments and the sign-off buttons. No format code opens it and it
+// does nothing of its own. Created by name ("frmHIV").
+#include "platform/forms/Form.h"
+
+#include "ui_frmHIV.h"
+
+class frmHIV : public qm::forms::Form {
+    Q_OBJECT
+public:
+    frmHIV();
+
+protected:
+    void SetupUi() override { ui.setupUi(this); }
+
+private:
+    Ui::frmHIV ui{};
+};
