@@ -1,5 +1,7 @@
 #include "dialogs/frmCLRF.h"
 
+#include "ui_frmCLRF.h"
+
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/frmMedTech.h"
 #include "platform/com/Registry.h"
@@ -8,7 +10,7 @@ namespace {
 const qm::com::Registration registration(QStringLiteral("frmCLRF"), [] { return std::make_unique<frmCLRF>(); });
 }
 
-frmCLRF::frmCLRF()
+frmCLRF::frmCLRF() : ui(std::make_unique<Ui::frmCLRF>())
 {
     setObjectName(QStringLiteral("frmCLRF"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -16,9 +18,9 @@ frmCLRF::frmCLRF()
 
 void frmCLRF::SetupUi()
 {
-    ui.setupUi(this);
-    ui.cmdVerify->Click = [this] { Mark_Verify(); };
-    ui.cmdPrint->Click = [this] { Mark_Verify(); };
+    ui->setupUi(this);
+    ui->cmdVerify->Click = [this] { Mark_Verify(); };
+    ui->cmdPrint->Click = [this] { Mark_Verify(); };
 }
 
 void frmCLRF::Mark_Verify()
@@ -33,3 +35,5 @@ void frmCLRF::Form_Unload(int&)
         SharedMedTech().setVerify(false);
     m_markedVerify = false;
 }
+
+frmCLRF::~frmCLRF() = default;

@@ -7,12 +7,15 @@
 // Created by name ("frmCLRF").
 #include "platform/forms/Form.h"
 
-#include "ui_frmCLRF.h"
+#include <memory>
+
+namespace Ui { class frmCLRF; }
 
 class frmCLRF : public qm::forms::Form {
     Q_OBJECT
 public:
     frmCLRF();
+    ~frmCLRF() override;
 
 protected:
     void SetupUi() override;
@@ -21,6 +24,6 @@ protected:
 private:
     void Mark_Verify();
 
-    Ui::frmCLRF ui{};
+    std::unique_ptr<Ui::frmCLRF> ui;
     bool m_markedVerify = false;
 };

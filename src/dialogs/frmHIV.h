@@ -5,16 +5,19 @@
 // does nothing of its own. Created by name ("frmHIV").
 #include "platform/forms/Form.h"
 
-#include "ui_frmHIV.h"
+#include <memory>
+
+namespace Ui { class frmHIV; }
 
 class frmHIV : public qm::forms::Form {
     Q_OBJECT
 public:
     frmHIV();
+    ~frmHIV() override;
 
 protected:
-    void SetupUi() override { ui.setupUi(this); }
+    void SetupUi() override;
 
 private:
-    Ui::frmHIV ui{};
+    std::unique_ptr<Ui::frmHIV> ui;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/frmListMedTech.h"
 
+#include "ui_frmListMedTech.h"
+
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
 #include "platform/forms/Constants.h"
@@ -15,24 +17,24 @@ const QStringList kHeader{QStringLiteral(" "), QStringLiteral("EmployeeID"), QSt
 const int kWidths[] = {200, 1200, 2200, 2200, 2200, 2000};
 } // namespace
 
-frmListMedTech::frmListMedTech()
+frmListMedTech::frmListMedTech() : ui(std::make_unique<Ui::frmListMedTech>())
 {
     setObjectName(QStringLiteral("frmListMedTech"));
 }
 
 void frmListMedTech::SetupUi()
 {
-    ui.setupUi(this);
-    ui.imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
-    ui.cmdSearch->Click = [this] { Unload(); };
-    ui.txtSearchStr->KeyPress = [this](int& KeyAscii) {
+    ui->setupUi(this);
+    ui->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
+    ui->cmdSearch->Click = [this] { Unload(); };
+    ui->txtSearchStr->KeyPress = [this](int& KeyAscii) {
         if (KeyAscii == forms::vbKeyReturn) {
             KeyAscii = 0;
-            Load_MedTechList(ui.txtSearchStr->Text());
+            Load_MedTechList(ui->txtSearchStr->Text());
         }
     };
-    ui.grdDispWindow->DblClick = [this] { Choose(); };
-    ui.grdDispWindow->KeyDown = [this](int& KeyCode, int) {
+    ui->grdDispWindow->DblClick = [this] { Choose(); };
+    ui->grdDispWindow->KeyDown = [this](int& KeyCode, int) {
         if (KeyCode == forms::vbKeyReturn) {
             KeyCode = 0;
             Choose();
@@ -43,13 +45,13 @@ void frmListMedTech::SetupUi()
 void frmListMedTech::Form_Load()
 {
     m_chosen = false;
-    ui.Label1->setCaption(modMain::ctx().strCompany);
+    ui->Label1->setCaption(modMain::ctx().strCompany);
     Load_MedTechList(m_searchText);
 }
 
 void frmListMedTech::Load_MedTechList(const QString& text)
 {
-    forms::FlexGrid& grid = *ui.grdDispWindow;
+    forms::FlexGrid& grid = *ui->grdDispWindow;
     grid.setRows(1);
     grid.setCols(int(kHeader.size()));
     grid.Clear();
@@ -65,7 +67,7 @@ void frmListMedTech::Load_MedTechList(const QString& text)
 
 void frmListMedTech::Choose()
 {
-    const forms::FlexGrid& grid = *ui.grdDispWindow;
+    const forms::FlexGrid& grid = *ui->grdDispWindow;
     const int row = grid.Row();
     if (row < 1 || row >= grid.Rows())
         return; // nothing listed: the window stays for another search or Cancel
@@ -76,3 +78,5 @@ void frmListMedTech::Choose()
     m_chosen = true;
     Unload();
 }
+
+frmListMedTech::~frmListMedTech() = default;

@@ -6,7 +6,9 @@
 // whether this showing made one ("&Cancel" and the close box choose nothing).
 #include "platform/forms/Form.h"
 
-#include "ui_frmListMedTech.h"
+#include <memory>
+
+namespace Ui { class frmListMedTech; }
 
 class frmListMedTech : public qm::forms::Form {
     Q_OBJECT
@@ -17,6 +19,7 @@ class frmListMedTech : public qm::forms::Form {
 
 public:
     frmListMedTech();
+    ~frmListMedTech() override;
 
     QString SearchText() const { return m_searchText; }
     void setSearchText(const QString& text) { m_searchText = text; }
@@ -35,7 +38,7 @@ private:
     void Load_MedTechList(const QString& text);
     void Choose();
 
-    Ui::frmListMedTech ui{};
+    std::unique_ptr<Ui::frmListMedTech> ui;
     QString m_searchText;
     QString m_medTech;
     QString m_medTechID;

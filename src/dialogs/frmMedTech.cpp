@@ -1,5 +1,7 @@
 #include "dialogs/frmMedTech.h"
 
+#include "ui_frmMedTech.h"
+
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/frmListMedTech.h"
 #include "dialogs/frmSearchPatho.h"
@@ -51,7 +53,7 @@ QString doctorLine(const data::Recordset& rs)
 
 } // namespace
 
-frmMedTech::frmMedTech()
+frmMedTech::frmMedTech() : ui(std::make_unique<Ui::frmMedTech>())
 {
     setObjectName(QStringLiteral("frmMedTech"));
     // A fixed tool window without caption text; its close box records nothing.
@@ -75,12 +77,12 @@ bool frmMedTech::VerifyInForce() const { return m_verify && m_verifyRequest == c
 
 void frmMedTech::SetupUi()
 {
-    ui.setupUi(this);
-    ui.imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
+    ui->setupUi(this);
+    ui->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
 
-    ui.cmdMedTech->Click = [this] { Pick_MedTech(); };
-    ui.cmdMedtect2->Click = [this] { Pick_Verifier(); };
-    ui.cmdPathologist->Click = [this] { Pick_Pathologist(); };
+    ui->cmdMedTech->Click = [this] { Pick_MedTech(); };
+    ui->cmdMedtect2->Click = [this] { Pick_Verifier(); };
+    ui->cmdPathologist->Click = [this] { Pick_Pathologist(); };
     const auto onEnter = [](std::function<void()> pick) {
         return [pick](int& KeyAscii) {
             if (KeyAscii == forms::vbKeyReturn) {
@@ -89,14 +91,14 @@ void frmMedTech::SetupUi()
             }
         };
     };
-    ui.txtMedTech->KeyPress = onEnter([this] { Pick_MedTech(); });
-    ui.txtVerified->KeyPress = onEnter([this] { Pick_Verifier(); });
-    ui.txtPathologist->KeyPress = onEnter([this] { Pick_Pathologist(); });
-    ui.txtMedTech->Validate = [this](bool& Cancel) {
-        Check_NameBox(*ui.txtMedTech, m_medTechID, m_medTechShown, Cancel);
+    ui->txtMedTech->KeyPress = onEnter([this] { Pick_MedTech(); });
+    ui->txtVerified->KeyPress = onEnter([this] { Pick_Verifier(); });
+    ui->txtPathologist->KeyPress = onEnter([this] { Pick_Pathologist(); });
+    ui->txtMedTech->Validate = [this](bool& Cancel) {
+        Check_NameBox(*ui->txtMedTech, m_medTechID, m_medTechShown, Cancel);
     };
-    ui.txtVerified->Validate = [this](bool& Cancel) {
-        Check_NameBox(*ui.txtVerified, VerifierID, m_verifierShown, Cancel);
+    ui->txtVerified->Validate = [this](bool& Cancel) {
+        Check_NameBox(*ui->txtVerified, VerifierID, m_verifierShown, Cancel);
     };
 
     forms::ControlArray<OptionButton> optPaperSize(*this, QStringLiteral("optPaperSize"));
@@ -104,8 +106,8 @@ void frmMedTech::SetupUi()
         m_paperSize = Index == 0 ? QStringLiteral("H") : Index == 1 ? QStringLiteral("W") : QStringLiteral("N");
     });
 
-    ui.cmdFinish->Click = [this] { Finish(false); };
-    ui.FlatBttn1->Click = [this] { Finish(true); };
+    ui->cmdFinish->Click = [this] { Finish(false); };
+    ui->FlatBttn1->Click = [this] { Finish(true); };
 }
 
 void frmMedTech::Form_Load()
@@ -133,7 +135,7 @@ void frmMedTech::StartUp()
     m_medTechID.clear();
     VerifierID.clear();
     if (m_newFormat)
-        ui.optPaperSize_2->setVisible(true);
+        ui->optPaperSize_2->setVisible(true);
 
     const QString request = currentRequest();
     const QString employee = modMain::ctx().strEmployeeCode;
@@ -148,7 +150,7 @@ void frmMedTech::StartUp()
     if (!verify && (rt::Trim(m_medTechID).isEmpty() || rt::Trim(m_medTechID) != employee) &&
         readPerson(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech_New"), employee, "MedTechID", m_medTechID, name))
         m_medTechShown = ShownName(name, 3);
-    ui.txtMedTech->setText(m_medTechShown);
+    ui->txtMedTech->setText(m_medTechShown);
 
     // The recorded verifier; in verify mode the signed-in employee takes over.
     if (readPerson(QStringLiteral("LABORATORY..Lab_GetVerifiedMedtech"), request, "VerifyID", VerifierID, name))
@@ -158,11 +160,11 @@ void frmMedTech::StartUp()
     if (verify && (rt::Trim(VerifierID).isEmpty() || rt::Trim(VerifierID) != employee) &&
         readPerson(QStringLiteral("LABORATORY..Lab_GetVerifiedMedtech_new"), employee, "MedTechID", VerifierID, name))
         m_verifierShown = ShownName(name, 2);
-    ui.txtVerified->setText(m_verifierShown);
+    ui->txtVerified->setText(m_verifierShown);
 
     Load_DefaultPathologist(request);
     if (!rt::Trim(m_pathologist).isEmpty())
-        ui.txtPathologist->setText(m_pathologist);
+        ui->txtPathologist->setText(m_pathologist);
 
     if (m_showPaperSizeOption.isEmpty())
         m_showPaperSizeOption = QStringLiteral("False");
@@ -174,7 +176,7 @@ void frmMedTech::Load_DefaultPathologist(const QString& requestNum)
 {
     auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_GetDefaultPatho"), {requestNum});
     if (rs->RecordCount() > 0)
-        ui.txtPathologist->setText(rt::TextOf(rs->Fields(QStringLiteral("SECTIONHEAD"))));
+        ui->txtPathologist->setText(rt::TextOf(rs->Fields(QStringLiteral("SECTIONHEAD"))));
     rs->Close();
 }
 
@@ -183,39 +185,39 @@ void frmMedTech::Load_DefaultPathologist(const QString& requestNum)
 void frmMedTech::Pick_MedTech()
 {
     frmListMedTech& picker = SharedListMedTech();
-    picker.setSearchText(ui.txtMedTech->Text());
+    picker.setSearchText(ui->txtMedTech->Text());
     picker.ShowModal();
     if (!picker.Chosen())
         return;
     m_medTechShown = picker.MedTech() + QStringLiteral(", RMT");
     m_medTechID = picker.MedTechID();
-    ui.txtMedTech->setText(m_medTechShown);
+    ui->txtMedTech->setText(m_medTechShown);
 }
 
 void frmMedTech::Pick_Verifier()
 {
     frmListMedTech& picker = SharedListMedTech();
-    picker.setSearchText(ui.txtVerified->Text());
+    picker.setSearchText(ui->txtVerified->Text());
     picker.ShowModal();
     if (!picker.Chosen())
         return;
     m_verifierShown = picker.MedTech() + QStringLiteral(", RMT");
     VerifierID = picker.MedTechID();
-    ui.txtVerified->setText(m_verifierShown);
+    ui->txtVerified->setText(m_verifierShown);
 }
 
 void frmMedTech::Pick_Pathologist()
 {
     frmSearchPatho& search = SharedSearchPatho();
     search.setIsPathologist(true);
-    search.setSearchText(ui.txtPathologist->Text());
+    search.setSearchText(ui->txtPathologist->Text());
     search.ShowModal();
     if (!search.Chosen())
         return;
     auto rs = modMain::cnLab().Execute(QStringLiteral("SELECT * FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
                                        {rt::Trim(search.ResultCode())});
     if (rs->RecordCount() > 0)
-        ui.txtPathologist->setText(doctorLine(*rs));
+        ui->txtPathologist->setText(doctorLine(*rs));
     rs->Close();
 }
 
@@ -233,11 +235,11 @@ void frmMedTech::Check_NameBox(forms::TextBox& box, QString& id, const QString& 
 
 void frmMedTech::Set_PaperSize()
 {
-    if (ui.optPaperSize_0->Value())
+    if (ui->optPaperSize_0->Value())
         m_paperSize = QStringLiteral("H");
-    else if (ui.optPaperSize_1->Value())
+    else if (ui->optPaperSize_1->Value())
         m_paperSize = QStringLiteral("W");
-    else if (ui.optPaperSize_2->Value())
+    else if (ui->optPaperSize_2->Value())
         m_paperSize = QStringLiteral("N");
 }
 
@@ -247,7 +249,7 @@ void frmMedTech::Finish(bool cancelled)
 {
     Set_PaperSize();
     const QString request = rt::Trim(m_requestNum);
-    const QString pathologist = ui.txtPathologist->Text();
+    const QString pathologist = ui->txtPathologist->Text();
     data::Connection& cn = modMain::cnLab();
     bool began = false;
     try {
@@ -287,3 +289,5 @@ void frmMedTech::Form_Unload(int&)
     m_showPaperSizeOption.clear();
     m_newFormat = false;
 }
+
+frmMedTech::~frmMedTech() = default;

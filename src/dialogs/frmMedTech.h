@@ -15,7 +15,10 @@
 // clears it (setVerify(false)).
 #include "platform/forms/Form.h"
 
-#include "ui_frmMedTech.h"
+#include <memory>
+
+namespace Ui { class frmMedTech; }
+namespace qm::forms { class TextBox; }
 
 class frmMedTech : public qm::forms::Form {
     Q_OBJECT
@@ -31,6 +34,7 @@ class frmMedTech : public qm::forms::Form {
 
 public:
     frmMedTech();
+    ~frmMedTech() override;
 
     // The verifier's employee code: of the request at start-up, or as picked; read after closing.
     QString VerifierID;
@@ -79,7 +83,7 @@ private:
     void Set_PaperSize();
     static QString ShownName(const QString& name, int minimumLength);
 
-    Ui::frmMedTech ui{};
+    std::unique_ptr<Ui::frmMedTech> ui;
     QString m_requestNum;
     QString m_pathologist;
     QString m_paperSize;

@@ -1,5 +1,7 @@
 #include "dialogs/frmRemarksInput.h"
 
+#include "ui_frmRemarksInput.h"
+
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/frmListMedTech.h"
 #include "entry/modMain.h"
@@ -30,7 +32,7 @@ rt::Date joined(const forms::DTPicker& date, const forms::DTPicker& time)
 
 } // namespace
 
-frmRemarksInput::frmRemarksInput()
+frmRemarksInput::frmRemarksInput() : ui(std::make_unique<Ui::frmRemarksInput>())
 {
     setObjectName(QStringLiteral("frmRemarksInput"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -39,34 +41,34 @@ frmRemarksInput::frmRemarksInput()
 
 void frmRemarksInput::SetupUi()
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setKeyPreview(true);
     setFixedSize(size());
-    ui.imgUsers->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(28, 28));
+    ui->imgUsers->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(28, 28));
 
-    ui.cmdMedTech->Click = [this] { Search_MedTech(); };
-    ui.txtMedTech->KeyPress = [this](int& KeyAscii) {
+    ui->cmdMedTech->Click = [this] { Search_MedTech(); };
+    ui->txtMedTech->KeyPress = [this](int& KeyAscii) {
         if (KeyAscii == forms::vbKeyReturn) {
             KeyAscii = 0;
             Search_MedTech();
         }
     };
     // Enter moves on from the sample number and the submitted and logbook pickers.
-    for (forms::DTPicker* picker : {ui.dtSubmitted, ui.dtSubmittedTime, ui.dtLRADate, ui.dtLRATime})
+    for (forms::DTPicker* picker : {ui->dtSubmitted, ui->dtSubmittedTime, ui->dtLRADate, ui->dtLRATime})
         picker->KeyDown = [this](int& KeyCode, int) {
             if (KeyCode == forms::vbKeyReturn) {
                 KeyCode = 0;
                 SendTab();
             }
         };
-    ui.txtAccNum->KeyPress = [this](int& KeyAscii) {
+    ui->txtAccNum->KeyPress = [this](int& KeyAscii) {
         if (KeyAscii == forms::vbKeyReturn) {
             KeyAscii = 0;
             SendTab();
         }
     };
-    ui.txtAccNum->Validate = [this](bool& Cancel) {
-        if (rt::Trim(ui.txtAccNum->Text()).isEmpty()) {
+    ui->txtAccNum->Validate = [this](bool& Cancel) {
+        if (rt::Trim(ui->txtAccNum->Text()).isEmpty()) {
             forms::MsgBox(QStringLiteral("You have to fill-in the SAMPLE NUMBER first."), forms::vbInformation,
                           QStringLiteral("Incomplete Data"));
             Cancel = true;
@@ -75,14 +77,14 @@ void frmRemarksInput::SetupUi()
     // A submitted (or logbook) time still equal to the report moment was not entered.
     const auto timeCheck = [this](forms::DTPicker* picker, const QString& prompt) {
         picker->Validate = [this, picker, prompt](bool& Cancel) {
-            if (picker->Value() == ui.dtReportDate->Value() + ui.dtReportTime->Value()) {
+            if (picker->Value() == ui->dtReportDate->Value() + ui->dtReportTime->Value()) {
                 forms::MsgBox(prompt, forms::vbInformation, QStringLiteral("Message"));
                 Cancel = true;
             }
         };
     };
-    timeCheck(ui.dtSubmittedTime, QStringLiteral("Please input the sample submitted time."));
-    timeCheck(ui.dtLRATime, QStringLiteral("Please input the time Recorded in LRA Logbook."));
+    timeCheck(ui->dtSubmittedTime, QStringLiteral("Please input the sample submitted time."));
+    timeCheck(ui->dtLRATime, QStringLiteral("Please input the time Recorded in LRA Logbook."));
 
     forms::ControlArray<forms::CommandButton> cmdFinish(*this, QStringLiteral("cmdFinish"));
     cmdFinish.on(&forms::CommandButton::Click, [this](int Index) { cmdFinish_Click(Index); });
@@ -92,23 +94,23 @@ void frmRemarksInput::Form_Load()
 {
     const RequestContext& c = modMain::ctx();
     if (c.blnEditMode || c.blnVerifyMode) {
-        ui.dtReportDate->setValue(c.dtResultDate);
-        ui.dtReportTime->setValue(toTheMinute(c.dtResultDate));
-        ui.dtSubmitted->setValue(c.dtSampleSubmitted);
-        ui.dtSubmittedTime->setValue(c.dtSampleSubmitted);
-        ui.dtLRADate->setValue(c.dtLRALogbookTime);
-        ui.dtLRATime->setValue(c.dtLRALogbookTime);
-        ui.txtRemarks->setText(c.strRemarks);
-        ui.txtMedTech->setText(c.strEmployeeName);
-        ui.txtAccNum->setText(c.strAccessionNum);
+        ui->dtReportDate->setValue(c.dtResultDate);
+        ui->dtReportTime->setValue(toTheMinute(c.dtResultDate));
+        ui->dtSubmitted->setValue(c.dtSampleSubmitted);
+        ui->dtSubmittedTime->setValue(c.dtSampleSubmitted);
+        ui->dtLRADate->setValue(c.dtLRALogbookTime);
+        ui->dtLRATime->setValue(c.dtLRALogbookTime);
+        ui->txtRemarks->setText(c.strRemarks);
+        ui->txtMedTech->setText(c.strEmployeeName);
+        ui->txtAccNum->setText(c.strAccessionNum);
         return;
     }
     const rt::Date now = modMain::Get_ServerDate();
-    for (forms::DTPicker* picker : {ui.dtReportDate, ui.dtReportTime, ui.dtSubmitted, ui.dtSubmittedTime,
-                                    ui.dtLRADate, ui.dtLRATime})
+    for (forms::DTPicker* picker : {ui->dtReportDate, ui->dtReportTime, ui->dtSubmitted, ui->dtSubmittedTime,
+                                    ui->dtLRADate, ui->dtLRATime})
         picker->setValue(now);
-    ui.txtRemarks->setText(QString());
-    ui.txtAccNum->setText(QString());
+    ui->txtRemarks->setText(QString());
+    ui->txtAccNum->setText(QString());
 }
 
 void frmRemarksInput::Form_KeyPress(int& KeyAscii)
@@ -121,11 +123,11 @@ void frmRemarksInput::Form_KeyPress(int& KeyAscii)
 // on it. Nothing is taken back from the picker.
 void frmRemarksInput::Search_MedTech()
 {
-    const QString typed = ui.txtMedTech->Text();
+    const QString typed = ui->txtMedTech->Text();
     if (!typed.isEmpty()) {
         auto rs = modMain::cnLab().CallProcedure(QStringLiteral("sp_listsearchmedtech"), {0, typed});
         if (rs->RecordCount() > 0) {
-            ui.txtMedTech->setText(rt::TextOf(rs->Fields(QStringLiteral("LastName"))) + QLatin1Char(',') +
+            ui->txtMedTech->setText(rt::TextOf(rs->Fields(QStringLiteral("LastName"))) + QLatin1Char(',') +
                                    rt::TextOf(rs->Fields(QStringLiteral("FirstName"))) + QLatin1Char(' ') +
                                    rt::TextOf(rs->Fields(QStringLiteral("Middlename"))));
             rs->Close();
@@ -147,10 +149,12 @@ void frmRemarksInput::cmdFinish_Click(int Index)
         return;
     }
     c.blnRemarksDone = false;
-    c.strRemarks = ui.txtRemarks->Text();
-    c.dtResultDate = joined(*ui.dtReportDate, *ui.dtReportTime);
-    c.dtSampleSubmitted = joined(*ui.dtSubmitted, *ui.dtSubmittedTime);
-    c.dtLRALogbookTime = joined(*ui.dtLRADate, *ui.dtLRATime);
-    c.strAccessionNum = ui.txtAccNum->Text();
+    c.strRemarks = ui->txtRemarks->Text();
+    c.dtResultDate = joined(*ui->dtReportDate, *ui->dtReportTime);
+    c.dtSampleSubmitted = joined(*ui->dtSubmitted, *ui->dtSubmittedTime);
+    c.dtLRALogbookTime = joined(*ui->dtLRADate, *ui->dtLRATime);
+    c.strAccessionNum = ui->txtAccNum->Text();
     Unload();
 }
+
+frmRemarksInput::~frmRemarksInput() = default;

@@ -6,12 +6,15 @@
 // ("frmRemarksInput"); nothing of the component opens it yet.
 #include "platform/forms/Form.h"
 
-#include "ui_frmRemarksInput.h"
+#include <memory>
+
+namespace Ui { class frmRemarksInput; }
 
 class frmRemarksInput : public qm::forms::Form {
     Q_OBJECT
 public:
     frmRemarksInput();
+    ~frmRemarksInput() override;
 
 protected:
     void SetupUi() override;
@@ -22,5 +25,5 @@ private:
     void Search_MedTech();
     void cmdFinish_Click(int Index);
 
-    Ui::frmRemarksInput ui{};
+    std::unique_ptr<Ui::frmRemarksInput> ui;
 };

@@ -1,28 +1,30 @@
 #include "dialogs/frmSearchPatho.h"
 
+#include "ui_frmSearchPatho.h"
+
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
 #include "platform/forms/Constants.h"
 
 using namespace qm;
 
-frmSearchPatho::frmSearchPatho()
+frmSearchPatho::frmSearchPatho() : ui(std::make_unique<Ui::frmSearchPatho>())
 {
     setObjectName(QStringLiteral("frmSearchPatho"));
 }
 
 void frmSearchPatho::SetupUi()
 {
-    ui.setupUi(this);
-    ui.cmdSelect->Click = [this] { Select(); };
-    ui.txtSearch->KeyPress = [this](int& KeyAscii) {
+    ui->setupUi(this);
+    ui->cmdSelect->Click = [this] { Select(); };
+    ui->txtSearch->KeyPress = [this](int& KeyAscii) {
         if (KeyAscii == forms::vbKeyReturn) {
             KeyAscii = 0;
-            Search_Doctors(ui.txtSearch->Text());
+            Search_Doctors(ui->txtSearch->Text());
         }
     };
-    ui.grdResults->DblClick = [this] { Select(); };
-    ui.grdResults->KeyDown = [this](int& KeyCode, int) {
+    ui->grdResults->DblClick = [this] { Select(); };
+    ui->grdResults->KeyDown = [this](int& KeyCode, int) {
         if (KeyCode == forms::vbKeyReturn) {
             KeyCode = 0;
             Select();
@@ -42,7 +44,7 @@ void frmSearchPatho::Search_Doctors(const QString& text)
                                              {m_isPathologist ? QStringLiteral("2") : QStringLiteral("1"), text});
     // A search that finds nobody leaves the earlier rows on view.
     if (rs->RecordCount() > 0) {
-        ui.grdResults->BindRecordset(*rs);
+        ui->grdResults->BindRecordset(*rs);
         Format_ResultsGrid();
     }
     rs->Close();
@@ -51,13 +53,13 @@ void frmSearchPatho::Search_Doctors(const QString& text)
 void frmSearchPatho::Format_ResultsGrid()
 {
     const int widths[] = {1000, 2000, 2000, 2000, 2000};
-    for (int c = 0; c < 5 && c < ui.grdResults->Cols(); ++c)
-        ui.grdResults->setColWidth(c, widths[c]);
+    for (int c = 0; c < 5 && c < ui->grdResults->Cols(); ++c)
+        ui->grdResults->setColWidth(c, widths[c]);
 }
 
 void frmSearchPatho::Select()
 {
-    const forms::FlexGrid& grid = *ui.grdResults;
+    const forms::FlexGrid& grid = *ui->grdResults;
     const int row = grid.Row();
     if (row < 1 || row >= grid.Rows() || grid.Cols() < 5)
         return; // nothing listed: the window stays for another search
@@ -67,3 +69,5 @@ void frmSearchPatho::Select()
     m_chosen = true;
     Unload();
 }
+
+frmSearchPatho::~frmSearchPatho() = default;

@@ -6,7 +6,9 @@
 // Chosen tells whether this showing made one (the close box chooses nothing).
 #include "platform/forms/Form.h"
 
-#include "ui_frmSearchPatho.h"
+#include <memory>
+
+namespace Ui { class frmSearchPatho; }
 
 class frmSearchPatho : public qm::forms::Form {
     Q_OBJECT
@@ -17,6 +19,7 @@ class frmSearchPatho : public qm::forms::Form {
 
 public:
     frmSearchPatho();
+    ~frmSearchPatho() override;
 
     QString SearchText() const { return m_searchText; }
     void setSearchText(const QString& text) { m_searchText = text; }
@@ -37,7 +40,7 @@ private:
     void Format_ResultsGrid();
     void Select();
 
-    Ui::frmSearchPatho ui{};
+    std::unique_ptr<Ui::frmSearchPatho> ui;
     QString m_searchText;
     bool m_isPathologist = false;
     QString m_resultText;
