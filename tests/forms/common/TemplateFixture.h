@@ -16,7 +16,9 @@
 #include "platform/settings/Settings.h"
 #include "ui_frmTestResult.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QFile>
 #include <QProcess>
 
@@ -155,6 +157,8 @@ protected:
         window->setRows({{ctx().strRequestNum, ctx().strExamCode, QStringLiteral("5.2")}});
         window->ui.txtAccNum->setText(QStringLiteral("S26-0808"));
         window->Show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
 
