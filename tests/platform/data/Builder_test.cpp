@@ -1,4 +1,5 @@
 // The database folder is built from the sources, and the command that builds it.
+#include "support/Files.h"
 #include "DataFixture.h"
 
 #include "platform/data/SqliteBackend.h"
@@ -14,14 +15,6 @@ using namespace qm::data;
 using namespace qm::data::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 // A copy of the database sources that a test may add to.
 QString copySources(const QString& to)

@@ -1,5 +1,6 @@
 // The engine without a database: finding report files, reading the file format, parameter fields,
 // re-pointing, sub-reports, page sizes, and the PDF and direct-print roads of a table-free report.
+#include "support/Files.h"
 #include "ReportFixture.h"
 
 #include "platform/report/ReportLoader.h"
@@ -12,17 +13,6 @@ using namespace qm;
 using namespace qm::report;
 using namespace qm::report::test;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-} // namespace
 
 TEST_F(ReportTest, ReportFolderIsTheSettingOrTheProjectFolder)
 {

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "platform/settings/Settings.h"
 #include "support/TempConfig.h"
 
@@ -6,14 +7,6 @@
 
 using namespace qm::settings;
 
-namespace {
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-} // namespace
 
 TEST(Settings, MissingFileSectionOrKeyGivesDefault)
 {
