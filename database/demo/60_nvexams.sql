@@ -33,9 +33,9 @@ INSERT INTO BUILD_FILE..tbcoLabExamLayout (ExamCode, ResultColumn, LayoutText) V
 
 INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
                           Transplant, Dialysis, SpecimenID, PathologistID, ReaderID, PhysicianID, ResidentID, DateFinished) VALUES
-    ('LAB-0601', 'V260002', 'H000102', 'SE002', '2026-12-27 08:00:00', 'D001', 'Y', 'CHG-26-7601', '',
+    ('LAB-0601', 'V260003', 'H000103', 'SE002', '2026-12-27 08:00:00', 'D001', 'Y', 'CHG-26-7601', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
-    ('LAB-0602', 'V260002', 'H000102', 'SE003', '2026-12-27 08:00:00', 'D001', 'Y', 'CHG-26-7601', '',
+    ('LAB-0602', 'V260003', 'H000103', 'SE003', '2026-12-27 08:00:00', 'D001', 'Y', 'CHG-26-7601', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
     ('LAB-0603', 'V260003', 'H000103', '39',    '2026-12-27 09:30:00', 'D001', 'N', 'CHG-26-7603', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
