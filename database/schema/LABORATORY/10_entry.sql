@@ -21,3 +21,13 @@ CREATE TABLE tbLabResultSignatory (
     SignedDate   DATETIME,
     VerifiedDate DATETIME
 );
+
+-- A signing person's name as the signatories show it: first name, middle initial, last name
+-- ("Maria L. Santos"; no stray point without a middle name).
+CREATE VIEW vwLabMedTechName AS
+SELECT EmployeeID,
+       trim(isnull(FirstName, '') || isnull(' ' || substr(nullif(trim(Middlename), ''), 1, 1) || '.', '')
+            || ' ' || LastName) AS MedTech,
+       isnull(LicenseNo, '')    AS MedTechLicense,
+       Active
+FROM tbLabMedTech;

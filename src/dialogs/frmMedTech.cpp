@@ -1,0 +1,293 @@
+#include "dialogs/frmMedTech.h"
+
+#include "ui_frmMedTech.h"
+
+#include "dialogs/SharedDialogs.h"
+#include "dialogs/frmListMedTech.h"
+#include "dialogs/frmSearchPatho.h"
+#include "entry/modMain.h"
+#include "platform/data/Connection.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Units.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QStyle>
+
+using namespace qm;
+using forms::OptionButton;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kSelectFromListing = QStringLiteral("You must select MedTech Name from the listing.");
+constexpr int kHeightWithPaperSize = 4140;
+constexpr int kHeightWithoutPaperSize = 2900;
+
+QString currentRequest() { return rt::Trim(modMain::ctx().strRequestNum); }
+
+// One row of the medical-technologist reads, or false when there is none.
+bool readPerson(const QString& procedure, const QString& value, const char* idField, QString& id, QString& name)
+{
+    auto rs = modMain::cnLab().CallProcedure(procedure, {value});
+    const bool found = rs->RecordCount() > 0;
+    if (found) {
+        id = rt::TextOf(rs->Fields(QString::fromLatin1(idField)));
+        name = rt::TextOf(rs->Fields(QStringLiteral("MedTech")));
+    }
+    rs->Close();
+    return found;
+}
+
+// "First M. Last, M.D."; a Null last name leaves "First, M.D.".
+QString doctorLine(const data::Recordset& rs)
+{
+    const rt::Variant last = rs.Fields(QStringLiteral("LastName"));
+    QString line = rt::TextOf(rs.Fields(QStringLiteral("FirstName")));
+    if (!last.isNull()) {
+        const QString middle = rt::Trim(rt::TextOf(rs.Fields(QStringLiteral("Middlename"))));
+        line += QLatin1Char(' ') + rt::Left(middle, 1) + QStringLiteral(". ") + rt::CStr(last);
+    }
+    return line + QStringLiteral(", M.D.");
+}
+
+} // namespace
+
+frmMedTech::frmMedTech() : ui(std::make_unique<Ui::frmMedTech>())
+{
+    setObjectName(QStringLiteral("frmMedTech"));
+    // A fixed tool window without caption text; its close box records nothing.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void frmMedTech::setShowPaperSizeOption(bool on)
+{
+    m_showPaperSizeOption = on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString frmMedTech::Cancelled() const { return m_cancelled ? QStringLiteral("True") : QStringLiteral("False"); }
+
+void frmMedTech::setVerify(bool on)
+{
+    m_verify = on;
+    m_verifyRequest = on ? currentRequest() : QString();
+}
+
+bool frmMedTech::VerifyInForce() const { return m_verify && m_verifyRequest == currentRequest(); }
+
+void frmMedTech::SetupUi()
+{
+    ui->setupUi(this);
+    ui->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
+
+    ui->cmdMedTech->Click = [this] { Pick_MedTech(); };
+    ui->cmdMedtect2->Click = [this] { Pick_Verifier(); };
+    ui->cmdPathologist->Click = [this] { Pick_Pathologist(); };
+    const auto onEnter = [](std::function<void()> pick) {
+        return [pick](int& KeyAscii) {
+            if (KeyAscii == forms::vbKeyReturn) {
+                KeyAscii = 0;
+                pick();
+            }
+        };
+    };
+    ui->txtMedTech->KeyPress = onEnter([this] { Pick_MedTech(); });
+    ui->txtVerified->KeyPress = onEnter([this] { Pick_Verifier(); });
+    ui->txtPathologist->KeyPress = onEnter([this] { Pick_Pathologist(); });
+    ui->txtMedTech->Validate = [this](bool& Cancel) {
+        Check_NameBox(*ui->txtMedTech, m_medTechID, m_medTechShown, Cancel);
+    };
+    ui->txtVerified->Validate = [this](bool& Cancel) {
+        Check_NameBox(*ui->txtVerified, VerifierID, m_verifierShown, Cancel);
+    };
+
+    forms::ControlArray<OptionButton> optPaperSize(*this, QStringLiteral("optPaperSize"));
+    optPaperSize.on(&OptionButton::Click, [this](int Index) {
+        m_paperSize = Index == 0 ? QStringLiteral("H") : Index == 1 ? QStringLiteral("W") : QStringLiteral("N");
+    });
+
+    ui->cmdFinish->Click = [this] { Finish(false); };
+    ui->FlatBttn1->Click = [this] { Finish(true); };
+}
+
+void frmMedTech::Form_Load()
+{
+    try {
+        StartUp();
+    } catch (...) {
+        // A start-up that could not read the request shows no half-filled window: the error
+        // reaches the caller, and the next showing starts afresh.
+        ForceUnload();
+        int cancel = 0;
+        Form_Unload(cancel);
+        throw;
+    }
+}
+
+QString frmMedTech::ShownName(const QString& name, int minimumLength)
+{
+    return rt::Len(rt::Trim(name)) < minimumLength ? QString() : name + QStringLiteral(", RMT");
+}
+
+void frmMedTech::StartUp()
+{
+    m_cancelled = false;
+    m_medTechID.clear();
+    VerifierID.clear();
+    if (m_newFormat)
+        ui->optPaperSize_2->setVisible(true);
+
+    const QString request = currentRequest();
+    const QString employee = modMain::ctx().strEmployeeCode;
+    const bool verify = VerifyInForce();
+    QString name;
+
+    // The recorded medical technologist; outside verify mode the signed-in employee takes over.
+    if (readPerson(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech"), request, "MedTechID", m_medTechID, name))
+        m_medTechShown = ShownName(name, 3);
+    else
+        m_medTechShown.clear();
+    if (!verify && (rt::Trim(m_medTechID).isEmpty() || rt::Trim(m_medTechID) != employee) &&
+        readPerson(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech_New"), employee, "MedTechID", m_medTechID, name))
+        m_medTechShown = ShownName(name, 3);
+    ui->txtMedTech->setText(m_medTechShown);
+
+    // The recorded verifier; in verify mode the signed-in employee takes over.
+    if (readPerson(QStringLiteral("LABORATORY..Lab_GetVerifiedMedtech"), request, "VerifyID", VerifierID, name))
+        m_verifierShown = ShownName(name, 2);
+    else
+        m_verifierShown.clear();
+    if (verify && (rt::Trim(VerifierID).isEmpty() || rt::Trim(VerifierID) != employee) &&
+        readPerson(QStringLiteral("LABORATORY..Lab_GetVerifiedMedtech_new"), employee, "MedTechID", VerifierID, name))
+        m_verifierShown = ShownName(name, 2);
+    ui->txtVerified->setText(m_verifierShown);
+
+    Load_DefaultPathologist(request);
+    if (!rt::Trim(m_pathologist).isEmpty())
+        ui->txtPathologist->setText(m_pathologist);
+
+    if (m_showPaperSizeOption.isEmpty())
+        m_showPaperSizeOption = QStringLiteral("False");
+    const int height = rt::CBool(m_showPaperSizeOption) ? kHeightWithPaperSize : kHeightWithoutPaperSize;
+    setFixedSize(width(), forms::twipsToPixels(height));
+}
+
+void frmMedTech::Load_DefaultPathologist(const QString& requestNum)
+{
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_GetDefaultPatho"), {requestNum});
+    if (rs->RecordCount() > 0)
+        ui->txtPathologist->setText(rt::TextOf(rs->Fields(QStringLiteral("SECTIONHEAD"))));
+    rs->Close();
+}
+
+// The picker's choice is taken only when this showing of it made one: its remembered result
+// may be of another request.
+void frmMedTech::Pick_MedTech()
+{
+    frmListMedTech& picker = SharedListMedTech();
+    picker.setSearchText(ui->txtMedTech->Text());
+    picker.ShowModal();
+    if (!picker.Chosen())
+        return;
+    m_medTechShown = picker.MedTech() + QStringLiteral(", RMT");
+    m_medTechID = picker.MedTechID();
+    ui->txtMedTech->setText(m_medTechShown);
+}
+
+void frmMedTech::Pick_Verifier()
+{
+    frmListMedTech& picker = SharedListMedTech();
+    picker.setSearchText(ui->txtVerified->Text());
+    picker.ShowModal();
+    if (!picker.Chosen())
+        return;
+    m_verifierShown = picker.MedTech() + QStringLiteral(", RMT");
+    VerifierID = picker.MedTechID();
+    ui->txtVerified->setText(m_verifierShown);
+}
+
+void frmMedTech::Pick_Pathologist()
+{
+    frmSearchPatho& search = SharedSearchPatho();
+    search.setIsPathologist(true);
+    search.setSearchText(ui->txtPathologist->Text());
+    search.ShowModal();
+    if (!search.Chosen())
+        return;
+    auto rs = modMain::cnLab().Execute(QStringLiteral("SELECT * FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
+                                       {rt::Trim(search.ResultCode())});
+    if (rs->RecordCount() > 0)
+        ui->txtPathologist->setText(doctorLine(*rs));
+    rs->Close();
+}
+
+// A name box may only be left naming somebody chosen: at start-up or from the listing. A name
+// typed over the chosen one names nobody, since the dialog would record the one it still holds.
+void frmMedTech::Check_NameBox(forms::TextBox& box, QString& id, const QString& shown, bool& Cancel)
+{
+    if (!rt::Trim(id).isEmpty() && box.Text() == shown)
+        return;
+    forms::MsgBox(kSelectFromListing, forms::vbInformation, kWarning);
+    id.clear();
+    box.setText(QString());
+    Cancel = true;
+}
+
+void frmMedTech::Set_PaperSize()
+{
+    if (ui->optPaperSize_0->Value())
+        m_paperSize = QStringLiteral("H");
+    else if (ui->optPaperSize_1->Value())
+        m_paperSize = QStringLiteral("W");
+    else if (ui->optPaperSize_2->Value())
+        m_paperSize = QStringLiteral("N");
+}
+
+// The verifier (in verify mode) and the medical technologist with the pathologist line, all or
+// nothing. On failure the dialog stays open with its values, so the user may try again.
+void frmMedTech::Finish(bool cancelled)
+{
+    Set_PaperSize();
+    const QString request = rt::Trim(m_requestNum);
+    const QString pathologist = ui->txtPathologist->Text();
+    data::Connection& cn = modMain::cnLab();
+    bool began = false;
+    try {
+        cn.BeginTrans();
+        began = true;
+        if (VerifyInForce())
+            cn.CallProcedure(QStringLiteral("LABORATORY..Lab_UpdateVerified"),
+                             {request, m_medTechID, VerifierID, pathologist});
+        cn.CallProcedure(QStringLiteral("LABORATORY..Lab_UpdateMedTech"), {request, m_medTechID, pathologist});
+        cn.CommitTrans();
+    } catch (const rt::RuntimeError& e) {
+        if (began && cn.InTransaction())
+            cn.RollbackTrans();
+        forms::MsgBox(QStringLiteral("The signatories of request %1 could not be recorded; nothing of them was "
+                                     "saved.\r\n\r\n%2")
+                          .arg(request, e.description()),
+                      forms::vbCritical, QStringLiteral("Signatories"));
+        return;
+    }
+    Unload();
+    m_cancelled = cancelled;
+}
+
+void frmMedTech::Form_QueryUnload(int&, int UnloadMode)
+{
+    // Closed without Finish or Cancel: nothing was recorded, so nothing should be printed.
+    if (UnloadMode == forms::vbFormControlMenu)
+        m_cancelled = true;
+}
+
+void frmMedTech::Form_Unload(int&)
+{
+    // The options of this showing end with it.
+    m_verify = false;
+    m_verifyRequest.clear();
+    m_pathologist.clear();
+    m_showPaperSizeOption.clear();
+    m_newFormat = false;
+}
+
+frmMedTech::~frmMedTech() = default;

@@ -1,0 +1,145 @@
+#include "forms/common/SavingSteps.h"
+
+#include "entry/modMain.h"
+#include "forms/common/Signatories.h"
+#include "platform/data/Connection.h"
+#include "platform/forms/DTPicker.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Runtime.h"
+
+using namespace qm;
+
+namespace modMain {
+
+namespace {
+
+const QString kLogbookCheck = QStringLiteral("Select * from Laboratory..tbLabLogbook where RequestNum = ?");
+const QString kVerificationCheck = QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?");
+
+bool hasLogbookRow(const QString& sql, const QString& RequestNum)
+{
+    auto rs = cnLab().Execute(sql, {RequestNum});
+    const bool found = rs->State() == 1 && !rs->EOF_();
+    if (rs->State() == 1)
+        rs->Close();
+    return found;
+}
+
+QString pairText(forms::Form& frm, const char* date, const char* time)
+{
+    return Format_EntryDate(frm.Control<forms::DTPicker>(QLatin1String(date)).Value(),
+                            frm.Control<forms::DTPicker>(QLatin1String(time)).Value());
+}
+
+} // namespace
+
+QString Format_EntryDate(const rt::Date& date, const rt::Date& time)
+{
+    return rt::Format(rt::Variant(date), QStringLiteral("mm/dd/yyyy")) + QLatin1Char(' ') +
+           rt::Format(rt::Variant(time), QStringLiteral("HH:mm AM/PM"));
+}
+
+EntryDates Format_EntryDates(forms::Form& frm, int pairs)
+{
+    EntryDates d;
+    if (pairs & edReported)
+        d.Reported = pairText(frm, "dtReportDate", "dtReportTime");
+    if (pairs & edSubmitted)
+        d.Submitted = pairText(frm, "dtSubmitted", "dtSubmittedTime");
+    if (pairs & edLogbook)
+        d.Logbook = pairText(frm, "dtLRADate", "dtLRATime");
+    if (pairs & edFinished)
+        d.Finished = pairText(frm, "dtFinishedDate", "dtFinishedTime");
+    return d;
+}
+
+rt::Date EntryDateValue(const QString& text)
+{
+    return rt::CDate(rt::Variant(text));
+}
+
+LogbookEntry Logbook_Entry(const QString& RequestNum, const QString& Submitted, const QString& SecondMoment,
+                           const QString& SampleNumber, const rt::VariantList& WindowValues)
+{
+    LogbookEntry e;
+    e.RequestNum = RequestNum;
+    e.EmployeeCode = ctx().strEmployeeCode;
+    e.SampleSubmitted = EntryDateValue(Submitted);
+    e.SecondMoment = EntryDateValue(SecondMoment);
+    e.SampleNumber = SampleNumber;
+    e.WindowValues = WindowValues;
+    return e;
+}
+
+int Save_Logbook_Entry(const LogbookEntry& e)
+{
+    if (hasLogbookRow(kLogbookCheck, e.RequestNum))
+        return 1;
+    rt::VariantList values = {e.RequestNum, RequestContext::strLogbookExtra, e.EmployeeCode,
+                              e.SampleSubmitted, e.SecondMoment, e.SampleNumber};
+    values.insert(values.end(), e.WindowValues.begin(), e.WindowValues.end());
+    auto rs = cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_ResultEntryDLL_SaveToLogbook"), values);
+    if (rs->State() == 1)
+        rs->Close();
+    return 0;
+}
+
+bool Save_Verification(const QString& RequestNum, const QString& VerifierID)
+{
+    if (!hasLogbookRow(kVerificationCheck, RequestNum))
+        return false;
+    auto rs = cnLab().CallProcedure(QStringLiteral("laboratory..LAB_Save_VerifyResults"), {RequestNum, VerifierID});
+    if (rs->State() == 1)
+        rs->Close();
+    return true;
+}
+
+bool Report_SaveError(const QString& description, bool rollback)
+{
+    if (rollback && HasConnection() && cnLab().InTransaction())
+        cnLab().RollbackTrans();
+    forms::MsgBox(QStringLiteral("Data was not saved! Error: [") + description + QLatin1Char(']'), forms::vbCritical,
+                  QStringLiteral("Save_Entries of Result Entry Class"));
+    return false;
+}
+
+int SaveRun::Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement)
+{
+    const RequestContext& c = ctx();
+    bool verified = false;
+    if (m_options.recordsVerification && c.blnVerifyMode) {
+        Save_Verification(entry.RequestNum, Verifier_For(entry.RequestNum));
+        verified = true; // also when the request had no logbook row yet
+    }
+    const int SaveMode = Save_Logbook_Entry(entry);
+    statement(SaveMode);
+    if (m_options.recordsVerification && m_options.verify && !verified)
+        Save_Verification(entry.RequestNum, Verifier_For(entry.RequestNum));
+    return SaveMode;
+}
+
+bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body)
+{
+    bool opened = false;
+    try {
+        forms::Screen_MousePointer(forms::vbHourglass);
+        SaveRun run(options);
+        if (options.transaction) {
+            cnLab().BeginTrans();
+            opened = true;
+        }
+        body(run);
+        if (opened)
+            cnLab().CommitTrans();
+        forms::Screen_MousePointer(forms::vbDefault);
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        return Report_SaveError(e.description(), opened);
+    } catch (const std::exception& e) {
+        return Report_SaveError(QString::fromUtf8(e.what()), opened);
+    }
+}
+
+} // namespace modMain

@@ -1,0 +1,107 @@
+#pragma once
+// The steps every result window's save runs around its own statement. A window's Save_Entries
+// formats its entry dates, then hands Run_Save its own statement (procedure and values in its
+// order) as a lambda; Run_Save opens the transaction on the shared connection, and for each
+// request the lambda saves, SaveRun::Request runs the verification, the logbook row and the
+// statement in the fixed order. Any failure rolls everything back and reports "Data was not
+// saved!":
+//
+//   bool frmExample::Save_Entries()
+//   {
+//       const modMain::EntryDates d = modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edFinished);
+//       return modMain::Run_Save(saveOptions(), [&](modMain::SaveRun& run) {
+//           const QString request = modMain::ctx().strRequestNum;
+//           run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, ui.txtAccNum->Text()),
+//                       [&](int SaveMode) {
+//                           modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_Example"),
+//                                                          {SaveMode, request, ui.txtResult->Text(), d.Submitted});
+//                       });
+//           reagents.Save_Reagent_Usage();
+//       });
+//   }
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <functional>
+
+namespace qm::forms { class Form; }
+
+namespace modMain {
+
+// The pairs of entry-date pickers a window saves (added together).
+enum EntryDatePair : int {
+    edReported = 1,  // dtReportDate, dtReportTime
+    edSubmitted = 2, // dtSubmitted, dtSubmittedTime
+    edLogbook = 4,   // dtLRADate, dtLRATime
+    edFinished = 8,  // dtFinishedDate, dtFinishedTime
+};
+
+// One text a pair, "mm/dd/yyyy HH:mm AM/PM"; empty for a pair the window does not save.
+struct EntryDates {
+    QString Reported;
+    QString Submitted;
+    QString Logbook;
+    QString Finished;
+};
+
+// The date picker's date, a blank and the time picker's time: "03/07/2024 02:05 PM".
+QString Format_EntryDate(const qm::rt::Date& date, const qm::rt::Date& time);
+// Reads the window's pickers by name; error 438 when it lacks one of the pairs asked for.
+EntryDates Format_EntryDates(qm::forms::Form& frm, int pairs);
+// An entry-date text read back as a date-time (to the minute).
+qm::rt::Date EntryDateValue(const QString& text);
+
+// The values of one logbook row, in the logbook procedure's order.
+struct LogbookEntry {
+    QString RequestNum;
+    QString EmployeeCode;          // the signed-in employee
+    qm::rt::Variant SampleSubmitted; // date-time
+    qm::rt::Variant SecondMoment;    // date-time: finished or logbook time, per window
+    QString SampleNumber;
+    qm::rt::VariantList WindowValues; // the 7th value and after, on the windows that send them
+};
+// A row for RequestNum by the signed-in employee, from two entry-date texts.
+LogbookEntry Logbook_Entry(const QString& RequestNum, const QString& Submitted, const QString& SecondMoment,
+                           const QString& SampleNumber, const qm::rt::VariantList& WindowValues = {});
+
+// Writes the logbook row when the request has none: the SaveMode of the window's statement,
+// 0 when the row was written now, 1 when the request had one.
+int Save_Logbook_Entry(const LogbookEntry& entry);
+
+// Records that VerifierID verified the request, when the request has a logbook row; returns
+// whether it had one.
+bool Save_Verification(const QString& RequestNum, const QString& VerifierID);
+
+// Rolls back the transaction the save opened (when `rollback`), shows "Data was not saved!
+// Error: [description]" and returns false.
+bool Report_SaveError(const QString& description, bool rollback);
+
+// Which of the steps a window's save runs.
+struct SaveOptions {
+    bool transaction = true;          // false: each statement takes effect when it runs
+    bool recordsVerification = false; // the verification before (VerifyMode) or after (a verify button)
+    bool verify = false;              // the window's mVerify
+};
+
+// One running save: the per-request steps, in their fixed order.
+class SaveRun {
+public:
+    explicit SaveRun(const SaveOptions& options) : m_options(options) {}
+
+    // For one request: the verification before (VerifyMode on), the logbook row, `statement`
+    // with the SaveMode, the verification after (a verify button, when none was recorded before).
+    // Returns the SaveMode.
+    int Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement);
+
+    const SaveOptions& Options() const { return m_options; }
+
+private:
+    SaveOptions m_options;
+};
+
+// Runs a whole save: hourglass, transaction, `body`, commit; True when everything was committed,
+// False after the failure message (the mouse pointer is then left to the caller).
+bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body);
+
+} // namespace modMain

@@ -1,0 +1,34 @@
+-- The test window's own result table, a log of the save's statements in the order they ran, and
+-- triggers that make one statement of a save fail when tbTestFault names it.
+CREATE TABLE tbTestResult (
+    ResultID     INTEGER PRIMARY KEY,
+    SaveMode     INTEGER NOT NULL,
+    RequestNum   TEXT NOT NULL,
+    ExamCode     TEXT,
+    Result       TEXT,
+    AccessionNum TEXT,
+    Submitted    TEXT,
+    Finished     TEXT
+);
+CREATE TABLE tbTestLog (Seq INTEGER PRIMARY KEY, What TEXT NOT NULL, RequestNum TEXT);
+CREATE TABLE tbTestFault (What TEXT NOT NULL);
+INSERT INTO tbTestFault VALUES ('');
+
+CREATE TRIGGER trgTestLogbook AFTER INSERT ON tbLabLogbook
+BEGIN INSERT INTO tbTestLog (What, RequestNum) VALUES ('logbook', NEW.RequestNum); END;
+CREATE TRIGGER trgTestVerification AFTER INSERT ON tbLabVerification
+BEGIN INSERT INTO tbTestLog (What, RequestNum) VALUES ('verification ' || NEW.VerifierID, NEW.RequestNum); END;
+CREATE TRIGGER trgTestResult AFTER INSERT ON tbTestResult
+BEGIN INSERT INTO tbTestLog (What, RequestNum) VALUES ('result ' || NEW.SaveMode, NEW.RequestNum); END;
+
+CREATE TRIGGER trgFaultLogbook BEFORE INSERT ON tbLabLogbook WHEN (SELECT What FROM tbTestFault) = 'logbook'
+BEGIN SELECT raise_error('the logbook refused the row'); END;
+CREATE TRIGGER trgFaultVerification BEFORE INSERT ON tbLabVerification WHEN (SELECT What FROM tbTestFault) = 'verification'
+BEGIN SELECT raise_error('the verification was refused'); END;
+CREATE TRIGGER trgFaultResult BEFORE INSERT ON tbTestResult WHEN (SELECT What FROM tbTestFault) = 'result'
+BEGIN SELECT raise_error('the result was refused'); END;
+
+CREATE TABLE Inventory..tbTestFault (What TEXT NOT NULL);
+INSERT INTO Inventory..tbTestFault VALUES ('');
+CREATE TRIGGER Inventory..trgFaultStockCard BEFORE INSERT ON tbInvStockCard WHEN (SELECT What FROM tbTestFault) = 'stockcard'
+BEGIN SELECT raise_error('the stock card refused the line'); END;

@@ -1,0 +1,142 @@
+// The reagent pick list, the item grid and the stock-card posting, on the demo's exams: Lipid
+// Profile (one reagent), Fasting Blood Sugar (two) and Complete Blood Count (none).
+#include "TemplateFixture.h"
+
+#include "platform/family/ctlGrid.h"
+
+using namespace forms_common::test;
+using namespace qm::forms;
+
+namespace {
+
+class ReagentTest : public TemplateTest {
+protected:
+    TestResultForm& openWithReagents()
+    {
+        TestResultForm& w = open();
+        w.withReagents = true;
+        return w;
+    }
+    QStringList stockCard()
+    {
+        return column(QStringLiteral(
+            "SELECT RefNo || ' ' || ReagentRef || ' ' || ItemCode || ' ' || ChargeRef || ' ' || Quantity || ' ' || "
+            "Amount || ' ' || PostedBy || ' ' || StockLocation FROM Inventory..tbInvStockCard ORDER BY StockCardID"));
+    }
+};
+
+TEST_F(ReagentTest, ThePickListHoldsTheExamsReagents)
+{
+    struct Case {
+        const char* request;
+        bool shown;
+        QStringList items;
+        bool message;
+    };
+    const Case cases[] = {
+        {"LAB-0008", true, {"Cholesterol CHOD-PAP kit"}, false},
+        {"LAB-0001", true, {"Glucose oxidase kit", "Hexokinase kit"}, true},
+        {"LAB-0002", false, {}, false}, // no reagent setting
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        loadRequest(QLatin1String(c.request));
+        TestResultForm& w = open();
+        ScriptedUser user;
+        w.reagents.Setup_Reagent();
+        QStringList items;
+        for (int i = 0; i < w.ui.cboReagent->ListCount(); ++i)
+            items << w.ui.cboReagent->List(i);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(w.ui.cboReagent->isVisibleTo(&w), c.shown);
+        EXPECT_EQ(w.ui.lblLabels_19->isVisibleTo(&w), c.shown);
+        ASSERT_EQ(user.messages().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(user.messages()[0].prompt, "Exam has more than one Item/Reagent!");
+            EXPECT_EQ(user.messages()[0].icon, 0);
+            EXPECT_EQ(user.messages()[0].title, kComponentName);
+        }
+    }
+}
+
+TEST_F(ReagentTest, PickingAReagentLaysOutTheGridAndReplacesTheItems)
+{
+    loadRequest(QStringLiteral("LAB-0001"));
+    TestResultForm& w = open();
+    auto& grid = *w.ui.grdReagent;
+    w.ui.cboReagent->setText(QStringLiteral("Glucose oxidase kit"));
+    w.reagents.Get_ReagentCode();
+    EXPECT_EQ(w.reagents.ReagentCode(), "RG001");
+    ASSERT_EQ(grid.Rows(), 3);
+    ASSERT_EQ(grid.Cols(), 8);
+    QStringList captions, first, second;
+    for (int c = 0; c < 8; ++c) {
+        captions << grid.Get_CellText(0, c);
+        first << grid.Get_CellText(1, c);
+        second << grid.Get_CellText(2, c);
+    }
+    EXPECT_EQ(captions, QStringList({"", "Code", "Description", "Unit", "Qty", "Price", "Amount", "Supplier"}));
+    EXPECT_EQ(first, QStringList({"", "IT-GOD-01", "Glucose oxidase reagent, 500 tests", "test", "1", "12.5", "12.5",
+                                  "Harbour Diagnostics"}));
+    EXPECT_EQ(second, QStringList({"", "IT-CUV-01", "Sample cuvette", "piece", "2", "1.75", "3.5", "Northern Lab Supply"}));
+    const int widths[] = {100, 700, 3500, 1000, 500, 800, 800, 2500};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_NEAR(grid.ColWidth(c), widths[c], 15) << c;
+
+    w.ui.cboReagent->setText(QStringLiteral("Hexokinase kit"));
+    w.reagents.Get_ReagentCode();
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Get_CellText(1, 1), "IT-HEX-01");
+    EXPECT_EQ(grid.Get_CellText(1, 6), "18");
+}
+
+TEST_F(ReagentTest, TheSavePostsTheUsageOnceAndTheNextLoadShowsItRecorded)
+{
+    TestResultForm& w = openWithReagents();
+    w.ui.cboReagent->setText(QStringLiteral("Cholesterol CHOD-PAP kit"));
+    w.reagents.Get_ReagentCode();
+    // A row without an item code is not posted; blank quantities post 0.
+    w.ui.grdReagent->setRows(4);
+    w.ui.grdReagent->Set_CellText(2, 4, QStringLiteral("3"));
+    w.ui.grdReagent->Set_CellText(3, 1, QStringLiteral("IT-CUV-01"));
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    ASSERT_TRUE(user.messages().empty());
+    EXPECT_EQ(stockCard(), QStringList({"LLAB-0008 MRG003 IT-CHO-01 CHG-26-7008 2.5 56.0 E1002 LAB-MAIN",
+                                        "LLAB-0008 MRG003 IT-CUV-01 CHG-26-7008 0.0 0.0 E1002 LAB-MAIN"}));
+    EXPECT_TRUE(ReagentUsage_Posted());
+
+    // Loaded again: the recorded reagent, fixed, with its items; a re-save posts nothing more.
+    TestResultForm& again = openWithReagents();
+    again.reagents.Show_Recorded();
+    EXPECT_EQ(again.ui.cboReagent->Text(), "Cholesterol CHOD-PAP kit");
+    EXPECT_FALSE(again.ui.cboReagent->isEnabled());
+    EXPECT_EQ(again.ui.grdReagent->Get_CellText(1, 1), "IT-CHO-01");
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(again, QStringLiteral("cmdSave")));
+    EXPECT_EQ(stockCard().size(), 2);
+
+    TestResultForm& setup = openWithReagents();
+    setup.reagents.Setup_Reagent();
+    EXPECT_EQ(setup.ui.cboReagent->Text(), "Cholesterol CHOD-PAP kit");
+    EXPECT_EQ(setup.ui.cboReagent->ListCount(), 0);
+    EXPECT_TRUE(setup.ui.cboReagent->isVisibleTo(&setup));
+}
+
+TEST_F(ReagentTest, NothingRecordedEmptiesTheListAndAGridNeverFilledPostsNothing)
+{
+    TestResultForm& w = openWithReagents();
+    w.ui.cboReagent->setText(QStringLiteral("left over"));
+    w.reagents.Show_Recorded();
+    EXPECT_EQ(w.ui.cboReagent->Text(), "");
+    EXPECT_TRUE(w.ui.cboReagent->isEnabled());
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_TRUE(stockCard().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
+}
+
+} // namespace
