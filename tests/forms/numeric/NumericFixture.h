@@ -111,14 +111,18 @@ protected:
         ScriptedUser::settle();
         g.setRow(row);
         g.setcol(col);
-        for (const QChar ch : text)
-            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        auto* editor = g.findChild<qm::forms::TextBox*>(QStringLiteral("txtEntry"));
+        ASSERT_TRUE(editor);
+        if (editor->isVisible())
+            editor->setFocus(Qt::OtherFocusReason);
+        ScriptedUser::settle();
+        if (!text.isEmpty())
+            ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("txtEntry"), text));
         ScriptedUser::settle();
     }
     static void pressInGrid(Form& w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        (void)w;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(qtKey), modifiers);
+        ScriptedUser::pressKey(w, qtKey, modifiers);
         ScriptedUser::settle();
     }
 
