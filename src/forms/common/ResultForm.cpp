@@ -179,7 +179,7 @@ void ResultForm::Form_Unload(int& Cancel)
 void ResultForm::showSignatories(bool Verify, bool& cancelled)
 {
     const DriverVariant& v = m_template.variant;
-    Signatories dialog = frmMedTech();
+    Signatories dialog = MedTechDialog();
     dialog.setRequestNum(modMain::ctx().strRequestNum);
     if (v.verifyOnVerify && Verify)
         dialog.setVerify(true);
@@ -209,7 +209,7 @@ void ResultForm::showSignatories(bool Verify, bool& cancelled)
 
 void ResultForm::setDialogVerify()
 {
-    frmMedTech().setVerify(true);
+    MedTechDialog().setVerify(true);
     m_dialogVerifySet = true;
 }
 
@@ -217,7 +217,7 @@ void ResultForm::clearDialogVerify()
 {
     if (!m_dialogVerifySet)
         return;
-    frmMedTech().setVerify(false);
+    MedTechDialog().setVerify(false);
     m_dialogVerifySet = false;
 }
 

@@ -105,18 +105,23 @@ bool Report_SaveError(const QString& description, bool rollback)
     return false;
 }
 
+QString SaveRun::Verifier(const QString& RequestNum) const
+{
+    return m_options.verifier == VerifierSource::Employee ? ctx().strEmployeeCode : Verifier_For(RequestNum);
+}
+
 int SaveRun::Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement)
 {
     const RequestContext& c = ctx();
     bool verified = false;
     if (m_options.recordsVerification && c.blnVerifyMode) {
-        Save_Verification(entry.RequestNum, Verifier_For(entry.RequestNum));
+        Save_Verification(entry.RequestNum, Verifier(entry.RequestNum));
         verified = true; // also when the request had no logbook row yet
     }
     const int SaveMode = Save_Logbook_Entry(entry);
     statement(SaveMode);
     if (m_options.recordsVerification && m_options.verify && !verified)
-        Save_Verification(entry.RequestNum, Verifier_For(entry.RequestNum));
+        Save_Verification(entry.RequestNum, Verifier(entry.RequestNum));
     return SaveMode;
 }
 

@@ -77,11 +77,18 @@ bool Save_Verification(const QString& RequestNum, const QString& VerifierID);
 // Error: [description]" and returns false.
 bool Report_SaveError(const QString& description, bool rollback);
 
+// Whose verification a save records.
+enum class VerifierSource {
+    Signatories, // the verifier chosen in the signatories dialog for this request (Verifier_For)
+    Employee,    // the signed-in employee
+};
+
 // Which of the steps a window's save runs.
 struct SaveOptions {
     bool transaction = true;          // false: each statement takes effect when it runs
     bool recordsVerification = false; // the verification before (VerifyMode) or after (a verify button)
     bool verify = false;              // the window's mVerify
+    VerifierSource verifier = VerifierSource::Signatories;
 };
 
 // One running save: the per-request steps, in their fixed order.
@@ -95,6 +102,8 @@ public:
     int Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement);
 
     const SaveOptions& Options() const { return m_options; }
+    // The verifier this save records for RequestNum.
+    QString Verifier(const QString& RequestNum) const;
 
 private:
     SaveOptions m_options;

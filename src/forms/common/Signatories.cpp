@@ -1,7 +1,8 @@
 #include "forms/common/Signatories.h"
 
+#include "dialogs/SharedDialogs.h"
+#include "dialogs/frmMedTech.h"
 #include "entry/modMain.h"
-#include "platform/com/Registry.h"
 #include "platform/forms/Form.h"
 #include "platform/runtime/Runtime.h"
 
@@ -13,12 +14,6 @@ using namespace qm;
 namespace {
 
 std::shared_ptr<QObject>& installed()
-{
-    static std::shared_ptr<QObject> dialog;
-    return dialog;
-}
-
-std::shared_ptr<QObject>& shared()
 {
     static std::shared_ptr<QObject> dialog;
     return dialog;
@@ -38,13 +33,11 @@ LastShowing& last()
 
 } // namespace
 
-Signatories frmMedTech()
+Signatories MedTechDialog()
 {
     if (installed())
         return Signatories(*installed());
-    if (!shared())
-        shared() = std::shared_ptr<QObject>(com::CreateObject(QStringLiteral("frmMedTech")).release());
-    return Signatories(*shared());
+    return Signatories(SharedMedTech());
 }
 
 void SetSignatoriesDialog(std::shared_ptr<QObject> dialog)

@@ -46,8 +46,8 @@ private:
     QObject* m_dialog;
 };
 
-// The component's frmMedTech, created on first use and kept for the life of the library.
-Signatories frmMedTech();
+// The component's one frmMedTech (SharedMedTech).
+Signatories MedTechDialog();
 
 // Puts another dialog object in place of the component's (a test's); null: the component's again.
 void SetSignatoriesDialog(std::shared_ptr<QObject> dialog);

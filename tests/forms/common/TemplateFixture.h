@@ -50,7 +50,8 @@ public:
         log << QStringLiteral("Save_Entries");
         const modMain::EntryDates d =
             modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edFinished | modMain::edReported);
-        modMain::SaveOptions o{.transaction = true, .recordsVerification = recordsVerification, .verify = mVerify};
+        modMain::SaveOptions o{.transaction = true, .recordsVerification = recordsVerification, .verify = mVerify,
+                               .verifier = verifier};
         return modMain::Run_Save(o, [&](modMain::SaveRun& run) {
             for (int r = 1; r < ui.grdEntry->Rows(); ++r) {
                 const QString request = ui.grdEntry->TextMatrix(r, 0);
@@ -92,6 +93,7 @@ public:
     QStringList log;
     bool recordsVerification = true;
     bool withReagents = false;
+    modMain::VerifierSource verifier = modMain::VerifierSource::Signatories;
     std::function<void(Signatories&, bool)> extraSettings;
 
 protected:

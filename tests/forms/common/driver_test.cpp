@@ -199,4 +199,35 @@ TEST_F(DriverTest, TheWindowRegisteredByNameRunsFromTheEntry)
     EXPECT_EQ(printedFiles(), 1);
 }
 
+TEST_F(DriverTest, TheComponentsSignatoriesDialogSignsTheSavedRequest)
+{
+    SetSignatoriesDialog(nullptr);
+    struct Case {
+        const char* button;
+        bool verifierRow;
+        const char* verifier; // recorded: the demo's verifier stays unless this save verifies
+    };
+    const Case cases[] = {{"cmdSave", false, "E1003"}, {"cmdVerify", true, "E1002"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TestResultForm& w = open();
+        ScriptedUser user;
+        bool verifierRow = false;
+        user.onModal(QStringLiteral("frmMedTech"), [&](Form& f) {
+            verifierRow = f.Control(QStringLiteral("txtVerified")).isVisibleTo(&f) &&
+                          f.Control(QStringLiteral("Label1"), 2).isVisibleTo(&f);
+            ScriptedUser::click(f, QStringLiteral("cmdFinish"));
+        });
+        ASSERT_TRUE(ScriptedUser::click(w, QLatin1String(c.button)));
+        EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+        EXPECT_TRUE(user.messages().empty()) << user.messages()[0].prompt.toStdString();
+        EXPECT_EQ(verifierRow, c.verifierRow);
+        EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT MedTechID FROM tbLabResultSignatory WHERE RequestNum = 'LAB-0008'"))), "E1002");
+        EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT VerifyID FROM tbLabResultSignatory WHERE RequestNum = 'LAB-0008'"))),
+                  QLatin1String(c.verifier));
+        EXPECT_FALSE(w.IsLoaded());
+    }
+    EXPECT_EQ(printedFiles(), 2);
+}
+
 } // namespace

@@ -114,7 +114,13 @@ TEST_F(SavingTest, TheVerifierIsTheOneChosenForThisRequestOrTheEmployee)
     save(open());
     EXPECT_EQ(saveLog(), QStringList({"verification E1003", "result 1"}));
 
-    // Another request never gets that verifier; after its own showing, only its own.
+    // A window that records the signed-in employee as the verifier.
+    exec(QStringLiteral("DELETE FROM tbTestLog"));
+    open().verifier = modMain::VerifierSource::Employee;
+    save(*window);
+    EXPECT_EQ(saveLog(), QStringList({"verification E1002", "result 1"}));
+
+    // Another request never gets the chosen verifier.
     exec(QStringLiteral("DELETE FROM tbTestLog"));
     exec(QStringLiteral("INSERT INTO tbLabLogbook (RequestNum, LogbookExtra) VALUES ('LAB-0008', '')"));
     loadRequest(QStringLiteral("LAB-0008"));
