@@ -2,6 +2,7 @@
 
 #include "ui_frmListMedTech.h"
 
+#include "dialogs/DialogKeys.h"
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
 #include "platform/forms/Constants.h"
@@ -27,19 +28,9 @@ void frmListMedTech::SetupUi()
     ui->setupUi(this);
     ui->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
     ui->cmdSearch->Click = [this] { Unload(); };
-    ui->txtSearchStr->KeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == forms::vbKeyReturn) {
-            KeyAscii = 0;
-            Load_MedTechList(ui->txtSearchStr->Text());
-        }
-    };
+    ui->txtSearchStr->KeyPress = OnEnterKeyAscii([this] { Load_MedTechList(ui->txtSearchStr->Text()); });
     ui->grdDispWindow->DblClick = [this] { Choose(); };
-    ui->grdDispWindow->KeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == forms::vbKeyReturn) {
-            KeyCode = 0;
-            Choose();
-        }
-    };
+    ui->grdDispWindow->KeyDown = OnEnterKeyCode([this] { Choose(); });
 }
 
 void frmListMedTech::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "ui_frmMedTech.h"
 
+#include "dialogs/DialogKeys.h"
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/frmListMedTech.h"
 #include "dialogs/frmSearchPatho.h"
@@ -83,17 +84,9 @@ void frmMedTech::SetupUi()
     ui->cmdMedTech->Click = [this] { Pick_MedTech(); };
     ui->cmdMedtect2->Click = [this] { Pick_Verifier(); };
     ui->cmdPathologist->Click = [this] { Pick_Pathologist(); };
-    const auto onEnter = [](std::function<void()> pick) {
-        return [pick](int& KeyAscii) {
-            if (KeyAscii == forms::vbKeyReturn) {
-                KeyAscii = 0;
-                pick();
-            }
-        };
-    };
-    ui->txtMedTech->KeyPress = onEnter([this] { Pick_MedTech(); });
-    ui->txtVerified->KeyPress = onEnter([this] { Pick_Verifier(); });
-    ui->txtPathologist->KeyPress = onEnter([this] { Pick_Pathologist(); });
+    ui->txtMedTech->KeyPress = OnEnterKeyAscii([this] { Pick_MedTech(); });
+    ui->txtVerified->KeyPress = OnEnterKeyAscii([this] { Pick_Verifier(); });
+    ui->txtPathologist->KeyPress = OnEnterKeyAscii([this] { Pick_Pathologist(); });
     ui->txtMedTech->Validate = [this](bool& Cancel) {
         Check_NameBox(*ui->txtMedTech, m_medTechID, m_medTechShown, Cancel);
     };
@@ -182,28 +175,20 @@ void frmMedTech::Load_DefaultPathologist(const QString& requestNum)
 
 // The picker's choice is taken only when this showing of it made one: its remembered result
 // may be of another request.
-void frmMedTech::Pick_MedTech()
-{
-    frmListMedTech& picker = SharedListMedTech();
-    picker.setSearchText(ui->txtMedTech->Text());
-    picker.ShowModal();
-    if (!picker.Chosen())
-        return;
-    m_medTechShown = picker.MedTech() + QStringLiteral(", RMT");
-    m_medTechID = picker.MedTechID();
-    ui->txtMedTech->setText(m_medTechShown);
-}
+void frmMedTech::Pick_MedTech() { Pick_Person(*ui->txtMedTech, m_medTechID, m_medTechShown); }
 
-void frmMedTech::Pick_Verifier()
+void frmMedTech::Pick_Verifier() { Pick_Person(*ui->txtVerified, VerifierID, m_verifierShown); }
+
+void frmMedTech::Pick_Person(forms::TextBox& box, QString& id, QString& shown)
 {
     frmListMedTech& picker = SharedListMedTech();
-    picker.setSearchText(ui->txtVerified->Text());
+    picker.setSearchText(box.Text());
     picker.ShowModal();
     if (!picker.Chosen())
         return;
-    m_verifierShown = picker.MedTech() + QStringLiteral(", RMT");
-    VerifierID = picker.MedTechID();
-    ui->txtVerified->setText(m_verifierShown);
+    shown = picker.MedTech() + QStringLiteral(", RMT");
+    id = picker.MedTechID();
+    box.setText(shown);
 }
 
 void frmMedTech::Pick_Pathologist()

@@ -77,6 +77,7 @@ private:
     void Load_DefaultPathologist(const QString& requestNum);
     void Pick_MedTech();
     void Pick_Verifier();
+    void Pick_Person(qm::forms::TextBox& box, QString& id, QString& shown);
     void Pick_Pathologist();
     void Check_NameBox(qm::forms::TextBox& box, QString& id, const QString& shown, bool& Cancel);
     void Finish(bool cancelled);

@@ -2,6 +2,7 @@
 
 #include "ui_frmRemarksInput.h"
 
+#include "dialogs/DialogKeys.h"
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/frmListMedTech.h"
 #include "entry/modMain.h"
@@ -47,26 +48,11 @@ void frmRemarksInput::SetupUi()
     ui->imgUsers->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(28, 28));
 
     ui->cmdMedTech->Click = [this] { Search_MedTech(); };
-    ui->txtMedTech->KeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == forms::vbKeyReturn) {
-            KeyAscii = 0;
-            Search_MedTech();
-        }
-    };
+    ui->txtMedTech->KeyPress = OnEnterKeyAscii([this] { Search_MedTech(); });
     // Enter moves on from the sample number and the submitted and logbook pickers.
     for (forms::DTPicker* picker : {ui->dtSubmitted, ui->dtSubmittedTime, ui->dtLRADate, ui->dtLRATime})
-        picker->KeyDown = [this](int& KeyCode, int) {
-            if (KeyCode == forms::vbKeyReturn) {
-                KeyCode = 0;
-                SendTab();
-            }
-        };
-    ui->txtAccNum->KeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == forms::vbKeyReturn) {
-            KeyAscii = 0;
-            SendTab();
-        }
-    };
+        picker->KeyDown = OnEnterKeyCode([this] { SendTab(); });
+    ui->txtAccNum->KeyPress = OnEnterKeyAscii([this] { SendTab(); });
     ui->txtAccNum->Validate = [this](bool& Cancel) {
         if (rt::Trim(ui->txtAccNum->Text()).isEmpty()) {
             forms::MsgBox(QStringLiteral("You have to fill-in the SAMPLE NUMBER first."), forms::vbInformation,

@@ -2,6 +2,7 @@
 
 #include "ui_frmSearchPatho.h"
 
+#include "dialogs/DialogKeys.h"
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
 #include "platform/forms/Constants.h"
@@ -17,19 +18,9 @@ void frmSearchPatho::SetupUi()
 {
     ui->setupUi(this);
     ui->cmdSelect->Click = [this] { Select(); };
-    ui->txtSearch->KeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == forms::vbKeyReturn) {
-            KeyAscii = 0;
-            Search_Doctors(ui->txtSearch->Text());
-        }
-    };
+    ui->txtSearch->KeyPress = OnEnterKeyAscii([this] { Search_Doctors(ui->txtSearch->Text()); });
     ui->grdResults->DblClick = [this] { Select(); };
-    ui->grdResults->KeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == forms::vbKeyReturn) {
-            KeyCode = 0;
-            Select();
-        }
-    };
+    ui->grdResults->KeyDown = OnEnterKeyCode([this] { Select(); });
 }
 
 void frmSearchPatho::Form_Load()

@@ -346,3 +346,26 @@ TEST_F(MedTechTest, PictureOfARequestBeingSigned)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MedTechTest, AStartUpThatCannotReadTheRequestShowsNoWindow)
+{
+    exec(QStringLiteral("UPDATE sys_procedures SET body = 'SELECT raise_error(''Sections unavailable'') AS SECTIONHEAD' "
+                        "WHERE name = 'Lab_GetDefaultPatho'"));
+    working(QStringLiteral("LAB-0001"), QStringLiteral("E1003"), true);
+    dlg().setVerify(true);
+    dlg().setRequestNum(QStringLiteral("LAB-0001"));
+    try {
+        dlg().ShowModal();
+        ADD_FAILURE() << "the start-up did not fail";
+    } catch (const qm::rt::RuntimeError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Sections unavailable")));
+    }
+    EXPECT_FALSE(dlg().IsLoaded());
+    EXPECT_TRUE(user.modals().empty());
+    EXPECT_FALSE(dlg().property("Verify").toBool()); // the showing that failed took its options along
+    EXPECT_EQ(signatory(QStringLiteral("LAB-0001")).verifyID, QString());
+}
+
+} // namespace
