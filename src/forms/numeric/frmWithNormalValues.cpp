@@ -502,7 +502,7 @@ void frmWithNormalValues::Print_Result()
 {
     const RequestContext& c = modMain::ctx();
     const QString selection = Row_Selection();
-    const QString paper = frmMedTech().PaperSize();
+    const QString paper = MedTechDialog().PaperSize();
     modMain::Open_Report(ReportFileFor(paper, c.strSectionID), kDatabase, {c.strAddress, c.strRequestNum});
     modMain::Open_SubReport(QStringLiteral("Conversion"), kDatabase, {c.strRequestNum, selection});
     modMain::Open_SubReport(QStringLiteral("SI"), kDatabase, {c.strRequestNum, selection});

@@ -41,13 +41,22 @@ class NumericTest : public entry::test::EntryTest {
 protected:
     void SetUp() override
     {
-        build({readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/requests.sql"))});
+        fresh();
         ASSERT_TRUE(prints.isValid());
         const auto report = [](const QString& key, const QString& value) {
             qm::settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), key, value);
         };
         report(QStringLiteral("Folder"), QString()); // the project's reports
         report(QStringLiteral("PrintToFile"), prints.path());
+    }
+    // A new database, entry class and signatories record, for a case of its own.
+    void fresh()
+    {
+        window.reset();
+        entry.reset();
+        if (!folder.isEmpty())
+            QDir(folder).removeRecursively();
+        build({readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/requests.sql"))});
         Forget_Signatories();
         entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
         entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));
