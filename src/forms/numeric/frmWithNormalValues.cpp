@@ -1,0 +1,511 @@
+#include "forms/numeric/frmWithNormalValues.h"
+
+#include "entry/FormHelpers.h"
+#include "entry/StockCard.h"
+#include "entry/modMain.h"
+#include "entry/modReport.h"
+#include "forms/common/SavingSteps.h"
+#include "forms/common/Signatories.h"
+#include "platform/com/Registry.h"
+#include "platform/data/Connection.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Runtime.h"
+#include "ui_frmWithNormalValues.h"
+
+#include <QMetaObject>
+
+using namespace qm;
+
+namespace {
+
+const qm::com::Registration registration(QStringLiteral("frmWithNormalValues"),
+                                         [] { return std::make_unique<frmWithNormalValues>(); });
+
+constexpr int kKeyReturn = 13;
+constexpr int kKeyF3 = 114;
+constexpr int kKeyF4 = 115;
+constexpr int kKeyF5 = 116;
+constexpr int kKeyF10 = 121;
+constexpr int kCentreCentre = 4;
+constexpr long kEditorForeColor = 0x400000; // dark blue
+constexpr int kUpperCase = 1;
+constexpr int kNoFilter = 3;
+constexpr int kConversionLayout = 160;
+
+const QString kDatabase = QStringLiteral("LABORATORY");
+
+QString field(const std::shared_ptr<data::Recordset>& rs, const char* name)
+{
+    return rt::TextOf(rs->Fields(QLatin1String(name)));
+}
+
+void closeIfOpen(const std::shared_ptr<data::Recordset>& rs)
+{
+    if (rs && rs->State() == 1)
+        rs->Close();
+}
+
+} // namespace
+
+frmWithNormalValues::frmWithNormalValues()
+    : ResultForm(QStringLiteral("frmWithNormalValues"),
+                 {.family = ButtonFamily::First,
+                  .variant = DriverVariants::G,
+                  .sampleNumber = {.box = "txtAccNum", .message = kSampleNumberMessage, .nextPicker = "dtSubmitted"},
+                  .growingRemarks = true}),
+      ui(std::make_unique<Ui::frmWithNormalValues>())
+{
+}
+
+frmWithNormalValues::~frmWithNormalValues() = default;
+
+void frmWithNormalValues::SetupUi()
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::FramelessWindowHint);
+    Setup_Template();
+    ui->grdEntry->KeyDown = [this](int& KeyCode, int& Shift) { grdEntry_KeyDown(KeyCode, Shift); };
+    ui->grdEntry->Change = [this] { grdEntry_Change(); };
+    ui->grdEntry->RowColChange = [this] { grdEntry_RowColChange(); };
+    ui->grdEntry->GotFocus = [this] { grdEntry_GotFocus(); };
+    ui->TxtMethod->KeyDown = [this](int& KeyCode, int Shift) { TxtMethod_KeyDown(KeyCode, Shift); };
+    ui->txtAccNum->KeyDown = [this](int& KeyCode, int Shift) { txtAccNum_KeyDown(KeyCode, Shift); };
+}
+
+// ---- start-up and loading -------------------------------------------------------------------
+
+void frmWithNormalValues::Form_Load()
+{
+    RequestContext& c = modMain::ctx();
+    m_normalValuesOpen = false;
+    modMain::Lock_MedTechFrame(*this);
+    Format_ResultGrid();
+    modMain::Get_ResultHeader();
+    if (c.blnEditMode || c.blnVerifyMode) {
+        ui->dtSubmitted->setValue(c.dtSampleSubmitted);
+        ui->dtSubmittedTime->setValue(c.dtSampleSubmitted);
+        ui->dtLRADate->setValue(c.dtLRALogbookTime);
+        ui->dtLRATime->setValue(c.dtLRALogbookTime);
+        ui->dtFinishedDate->setValue(c.dtResultFinished);
+        ui->dtFinishedTime->setValue(c.dtResultFinished);
+        ui->txtRemarks->setText(c.strRemarks);
+        ui->txtAccNum->setText(c.strAccessionNum);
+    } else {
+        for (forms::DTPicker* picker : {ui->dtSubmitted, ui->dtSubmittedTime, ui->dtLRADate, ui->dtLRATime,
+                                        ui->dtFinishedDate, ui->dtFinishedTime})
+            picker->setValue(modMain::Get_ServerDate());
+        ui->txtRemarks->setText(QString());
+        ui->txtAccNum->setText(QString());
+    }
+    if (!ui->grdEntry->isHidden())
+        ui->grdEntry->setcol(colSResult);
+    if (c.blnCanVerify)
+        modMain::Set_Buttons(*this, true, true, true);
+    else
+        modMain::Set_Buttons(*this, false, false, true);
+    modMain::Check_Rights(*this);
+}
+
+void frmWithNormalValues::Form_Activate()
+{
+    if (!ui->cboAge->isHidden() && ui->grdEntry->Rows() > 1)
+        Select_AgeGroup(ui->grdEntry->TextMatrix(1, colExamCode), 1);
+}
+
+void frmWithNormalValues::Format_ResultGrid()
+{
+    auto& g = *ui->grdEntry;
+    g.setCols(kLayoutCols);
+    g.setRows(2);
+    g.setFixedCols(2);
+    const std::pair<int, int> widths[] = {{colRequestNum, 0}, {colExamCode, 0}, {colExamName, 2600}, {colSResult, 2000},
+                                          {colSNValue, 1500}, {colSMin, 0},      {colSMax, 0},         {colSUnit, 1000},
+                                          {colCResult, 2000}, {colCNValue, 1500}, {colCMin, 0},        {colCMax, 0},
+                                          {colCUnit, 1000}};
+    for (const auto& [column, twips] : widths)
+        g.setColWidth(column, twips);
+    g.setEnableColumn(colSResult, true);
+    g.setcolumnformat(colSResult, kUpperCase);
+    for (int column : {colSResult, colSNValue, colCResult, colCNValue})
+        g.setColAlignment(column, kCentreCentre);
+    const char* const headers[kLayoutCols] = {"RequestNum", "ExamID", "  Exam", "Result", "Normal Value",
+                                              "Unit", "Min Value", "Max Value", "Result", "Normal Value",
+                                              "Unit", "Min Value", "Max Value", "Factor", "FType"};
+    for (int column = 0; column < kLayoutCols; ++column)
+        g.setTextMatrix(0, column, QLatin1String(headers[column]));
+}
+
+void frmWithNormalValues::Fill_Results()
+{
+    RequestContext& c = modMain::ctx();
+    Load_NewReagentList();
+    Load_ResultRows();
+    if (c.intResultIndex == kConversionLayout) {
+        ui->Label1_1->setCaption(QStringLiteral("CONVENTIONAL"));
+        ui->Label1_0->setCaption(QString());
+    }
+    ui->grdEntry->setEnableColumn(colSResult, true);
+    ui->grdEntry->setEnableColumn(colCResult, false);
+    ui->grdEntry->setCols(ui->grdEntry->Cols() + 1);
+
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_CheckReagents"),
+                                             {c.strRefNum, QStringLiteral("L") + c.strRequestNum});
+    if (!rs->EOF_()) {
+        ui->cboReagent->setText(field(rs, "MachineDescription"));
+        ui->cboReagent->setEnabled(false);
+    } else {
+        ui->cboReagent->setText(QString());
+    }
+    closeIfOpen(rs);
+}
+
+void frmWithNormalValues::Load_ResultRows()
+{
+    RequestContext& c = modMain::ctx();
+    auto& g = *ui->grdEntry;
+    modMain::Get_ResultHeader();
+    if (!rt::Trim(c.strInstrumentID).isEmpty()) {
+        Load_InstrumentValues();
+        return;
+    }
+
+    auto saved = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ReagentValues"),
+                                                {c.strRequestNum});
+    if (!saved->EOF_()) {
+        for (; !saved->EOF_(); saved->MoveNext()) {
+            const int r = g.Rows() - 1;
+            const std::pair<int, const char*> cells[] = {
+                {colRequestNum, "RequestNum"}, {colExamCode, "ExamCode"}, {colSResult, "sResult"},
+                {colSNValue, "sNValues"},      {colSUnit, "sUnit"},       {colSMin, "sMin"},
+                {colSMax, "sMax"},             {colCResult, "CResult"},   {colCNValue, "CNValues"},
+                {colCUnit, "CUnit"},           {colCMin, "CMin"},         {colCMax, "CMax"},
+                {colFactor, "Factor"},         {colFormType, "FormType"}};
+            for (const auto& [column, name] : cells)
+                g.setTextMatrix(r, column, field(saved, name));
+            g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(saved, "ExamName"));
+            g.setRows(g.Rows() + 1);
+            ui->TxtMethod->setText(c.strResultMethod);
+        }
+        Load_ReagentList();
+        g.setRows(g.Rows() - 1);
+        closeIfOpen(saved);
+        return;
+    }
+    closeIfOpen(saved);
+
+    auto fresh = modMain::cnLab().CallProcedure(QStringLiteral("Lab_FormMaker_FillReagentValues"),
+                                                {c.strRequestNum, QString::number(c.intEntryMode)});
+    if (fresh->EOF_()) {
+        closeIfOpen(fresh);
+        return;
+    }
+    for (; !fresh->EOF_(); fresh->MoveNext()) {
+        const int r = g.Rows() - 1;
+        const std::pair<int, const char*> cells[] = {
+            {colRequestNum, "RequestNum"}, {colExamCode, "code"}, {colSNValue, "sNValue"}, {colSMin, "sMin"},
+            {colSMax, "sMax"},             {colSUnit, "sUnit"},   {colCNValue, "CNValue"}, {colCMin, "CMin"},
+            {colCMax, "CMax"},             {colCUnit, "CUnit"},   {colFactor, "Factor"},   {colFormType, "FormType"}};
+        for (const auto& [column, name] : cells)
+            g.setTextMatrix(r, column, field(fresh, name));
+        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(fresh, "Exam"));
+        g.setRows(g.Rows() + 1);
+    }
+    g.setRows(g.Rows() - 1);
+    Setup_AgeList();
+    Load_NewReagentList();
+    closeIfOpen(fresh);
+}
+
+// ---- keys, editing and conversion -----------------------------------------------------------
+
+bool frmWithNormalValues::ColumnOpen(int Col) const
+{
+    return Col == colSResult || (m_normalValuesOpen && (Col == colSNValue || Col == colSUnit));
+}
+
+void frmWithNormalValues::grdEntry_KeyDown(int& KeyCode, int& Shift)
+{
+    (void)Shift; // a key acts the same with Shift, Ctrl or Alt
+    auto& g = *ui->grdEntry;
+    const int r = g.Row();
+    const int c = g.col();
+    switch (KeyCode) {
+    case kKeyReturn:
+        if (ColumnOpen(c)) {
+            g.setTextMatrix(r, c, g.Text());
+            Colour_Editor();
+        }
+        break;
+    case kKeyF3:
+        m_normalValuesOpen = true;
+        g.setEnableColumn(colSNValue, true);
+        g.setcolumnformat(colSNValue, kUpperCase);
+        g.setEnableColumn(colSUnit, true);
+        g.setcolumnformat(colSUnit, kNoFilter);
+        break;
+    case kKeyF4:
+        Lookup_Reagent(QString(), g.TextMatrix(r, colExamCode), g.TextMatrix(r, colRequestNum));
+        break;
+    case kKeyF5:
+        Toggle_PrintMark(r);
+        break;
+    case kKeyF10:
+        Show_Computation(r);
+        break;
+    default:
+        break;
+    }
+    // The current cell again: a dialog opened above may have moved nothing, but read it anew.
+    Convert_Row(g.Row(), g.col());
+    Colour_Editor();
+}
+
+void frmWithNormalValues::Convert_Row(int Row, int Col)
+{
+    auto& g = *ui->grdEntry;
+    if (Row < 1 || Row >= g.Rows())
+        return;
+    if (Col == colSResult) {
+        g.setTextMatrix(Row, colCResult,
+                        modMain::Compute_Value(g.TextMatrix(Row, colFactor), g.TextMatrix(Row, colSResult),
+                                               g.TextMatrix(Row, colExamCode), colSResult));
+    } else if (Col == colCResult) {
+        const QString x = modMain::Compute_Value(g.TextMatrix(Row, colFactor), g.TextMatrix(Row, colCResult),
+                                                 g.TextMatrix(Row, colExamCode), colCResult);
+        if (!x.isEmpty())
+            g.setTextMatrix(Row, colSResult, x);
+    }
+}
+
+void frmWithNormalValues::grdEntry_Change()
+{
+    auto& g = *ui->grdEntry;
+    const int r = g.Row();
+    const int c = g.col();
+    if (r < 1 || r >= g.Rows())
+        return;
+    g.setTextMatrix(r, c, g.Text());
+    if (c != colSResult)
+        return;
+    const QString x = modMain::Compute_Value(g.TextMatrix(r, colFactor), g.TextMatrix(r, colSResult),
+                                             g.TextMatrix(r, colExamCode), colSResult);
+    if (!x.isEmpty())
+        g.setTextMatrix(r, colCResult, x);
+}
+
+void frmWithNormalValues::grdEntry_RowColChange()
+{
+    Colour_Editor();
+}
+
+void frmWithNormalValues::Colour_Editor()
+{
+    if (ui->grdEntry->col() != colSNValue)
+        ui->grdEntry->setForeColor(kEditorForeColor);
+}
+
+void frmWithNormalValues::grdEntry_GotFocus()
+{
+    ui->grdEntry->setcol(colSResult);
+}
+
+void frmWithNormalValues::TxtMethod_KeyDown(int& KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode != kKeyReturn)
+        return;
+    ui->grdEntry->setcol(colSResult);
+    ui->grdEntry->SetFocus();
+}
+
+void frmWithNormalValues::txtAccNum_KeyDown(int& KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode != kKeyReturn)
+        return;
+    // The analyser's results for the sample are read in by the instrument road.
+    if (ui->lblInstrumentName->Caption() == QLatin1String("VITROS 250")) {
+        Format_ResultGrid();
+        Load_InstrumentValues();
+    }
+    SendTab();
+}
+
+void frmWithNormalValues::Lookup_Reagent(const QString& Key1, const QString& ExamCode, const QString& RequestNum)
+{
+    auto& g = *ui->grdEntry;
+    const int r = g.Row();
+    QObject* search = modMain::objLabExams();
+    if (!search)
+        rt::raise(rt::errObjectNotSet);
+    QObject* item = nullptr;
+    const bool called = QMetaObject::invokeMethod(search, "showSearchForm", Qt::DirectConnection,
+                                                  Q_RETURN_ARG(QObject*, item), Q_ARG(int, 9), Q_ARG(QString, Key1),
+                                                  Q_ARG(QString, ExamCode), Q_ARG(QString, RequestNum));
+    if (!called)
+        rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": showSearchForm"));
+    const auto prop = [item](const char* name) { return item ? item->property(name).toString() : QString(); };
+    if (prop("code").isEmpty()) {
+        forms::MsgBox(QStringLiteral("Invalid Reagent Code!"), forms::vbExclamation | forms::vbOKOnly,
+                      QStringLiteral("Invalid Code"));
+        return;
+    }
+    const std::pair<int, const char*> cells[] = {{colSNValue, "sNValue"}, {colSMin, "sMin"},     {colSMax, "sMax"},
+                                                 {colSUnit, "sUnit"},     {colCNValue, "CNValue"}, {colCMin, "CMin"},
+                                                 {colCMax, "CMax"},       {colCUnit, "CUnit"},   {colFactor, "Factor"},
+                                                 {colFormType, "FormType"}};
+    for (const auto& [column, name] : cells)
+        g.setTextMatrix(r, column, prop(name));
+}
+
+void frmWithNormalValues::Toggle_PrintMark(int Row)
+{
+    auto& g = *ui->grdEntry;
+    if (Row < 1 || Row >= g.Rows())
+        return;
+    const int last = g.Cols() - 1;
+    QString name = g.TextMatrix(Row, colExamName);
+    name.remove(QLatin1Char('*'));
+    if (g.TextMatrix(Row, last) == QLatin1String("Y")) {
+        g.setTextMatrix(Row, last, QString());
+        g.setTextMatrix(Row, colExamName, name);
+    } else {
+        g.setTextMatrix(Row, last, QStringLiteral("Y"));
+        g.setTextMatrix(Row, colExamName, QStringLiteral("*") + name);
+    }
+}
+
+void frmWithNormalValues::Show_Computation(int Row)
+{
+    auto& g = *ui->grdEntry;
+    const QString lastExam = g.TextMatrix(g.Rows() - 1, colExamCode);
+    if (lastExam != QLatin1String("255") && lastExam != QLatin1String("1"))
+        return;
+    std::unique_ptr<QObject> object = com::CreateObject(QStringLiteral("frmCompute"));
+    auto* dialog = dynamic_cast<forms::Form*>(object.get());
+    if (!dialog)
+        rt::raise(rt::errTypeMismatch, {}, QStringLiteral("frmCompute"));
+    const std::int16_t examID = rt::CInt(rt::Variant(g.TextMatrix(Row, colExamCode)));
+    const QString sample = ui->txtAccNum->Text();
+    dialog->setProperty("intExamID", int(examID));
+    dialog->Control<forms::Label>(QStringLiteral("lblExam")).setCaption(g.TextMatrix(Row, colExamName));
+    dialog->Control<forms::Label>(QStringLiteral("lblSpecimenID")).setCaption(sample);
+    dialog->Control<forms::TextBox>(QStringLiteral("txtResult1")).setText(sample + QStringLiteral("U"));
+    if (examID == 1)
+        dialog->Control<forms::TextBox>(QStringLiteral("txtResult2")).setText(sample + QStringLiteral("S"));
+    dialog->Show(forms::vbModal);
+    QString result = rt::Format(rt::Variant(dialog->property("dblResult").toDouble()), QStringLiteral("0.00"));
+    if (dialog->property("intRepeated").toInt() == 1)
+        result.prepend(QLatin1Char('*'));
+    g.setTextMatrix(Row, colSResult, result);
+    ui->cmdSave->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- saving ---------------------------------------------------------------------------------
+
+bool frmWithNormalValues::Save_Step()
+{
+    Build_ResultStatements(ui->grdEntry->Rows() - 1);
+    return Save_Entries();
+}
+
+void frmWithNormalValues::Signatories_Settings(Signatories& dialog, bool Verify)
+{
+    (void)Verify;
+    if (modMain::ctx().strSectionID == QLatin1String("A"))
+        dialog.SelectPaperOption(1);
+}
+
+void frmWithNormalValues::Build_ResultStatements(int Rows)
+{
+    RequestContext& c = modMain::ctx();
+    m_rows.clear();
+    m_statements.clear();
+    m_rows.reserve(size_t(qMax(Rows, 0)));
+    m_statements.reserve(size_t(qMax(Rows, 0)));
+
+    const modMain::EntryDates d =
+        modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
+    m_submitted = d.Submitted;
+    m_logbook = d.Logbook;
+    c.dtSampleSubmitted = modMain::EntryDateValue(d.Submitted);
+    c.dtLRALogbookTime = modMain::EntryDateValue(d.Logbook);
+    c.dtResultFinished = modMain::EntryDateValue(d.Finished);
+    c.strRemarks = ui->txtRemarks->Text();
+    c.strAccessionNum = ui->txtAccNum->Text();
+    c.strResultMethod = ui->TxtMethod->Text();
+
+    const QString verified = (c.blnVerifyMode || mVerify) ? QStringLiteral("Y") : QStringLiteral("N");
+    auto& g = *ui->grdEntry;
+    for (int r = 1; r <= Rows; ++r) {
+        RowRecord row;
+        for (int column = 0; column < kLayoutCols; ++column)
+            row.cells[size_t(column)] = g.TextMatrix(r, column);
+        // The layout's empty row holds no test: nothing to save for it.
+        if (rt::Trim(row.cells[colRequestNum]).isEmpty() && rt::Trim(row.cells[colExamCode]).isEmpty())
+            continue;
+        for (int column : {colSMin, colSMax})
+            if (!rt::IsNumeric(rt::Variant(row.cells[size_t(column)])))
+                row.cells[size_t(column)] = QStringLiteral("0");
+        const auto& x = row.cells;
+        m_statements.push_back({x[colRequestNum], x[colExamCode], x[colSResult], x[colSNValue], x[colSUnit],
+                                x[colSMin], x[colSMax], x[colCResult], x[colCNValue], x[colCUnit], x[colCMin],
+                                x[colCMax], x[colFactor], x[colFormType], r, c.strAccessionNum, c.strRemarks,
+                                c.dtSampleSubmitted, c.dtLRALogbookTime, RequestContext::strLogbookExtra,
+                                c.strEmployeeCode, verified, c.strResultMethod, c.dtResultFinished});
+        m_rows.push_back(std::move(row));
+    }
+}
+
+bool frmWithNormalValues::Save_Entries()
+{
+    RequestContext& c = modMain::ctx();
+    const modMain::SaveOptions options{.transaction = true, .recordsVerification = true, .verify = mVerify};
+    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
+        for (size_t i = 0; i < m_statements.size(); ++i) {
+            const QString request = m_rows[i].cells[colRequestNum];
+            run.Request(modMain::Logbook_Entry(request, m_submitted, m_logbook, c.strAccessionNum), [&](int) {
+                modMain::cnLab().CallProcedure(QStringLiteral("Lab_FormMaker_SaveResultWithNormalValues"),
+                                               m_statements[i]);
+            });
+        }
+        if (c.strSectionID == QLatin1String("A") && !ui->cboAge->isHidden()) {
+            const int last = ui->grdEntry->Rows() - 1;
+            modMain::cnLab().Execute(
+                QStringLiteral("UPDATE Laboratory..tbLabLogBook SET MethodAgeValue = ? WHERE Requestnum = ?"),
+                {ui->cboAge->Text(), ui->grdEntry->TextMatrix(last, colRequestNum)});
+        }
+    });
+}
+
+// ---- report ---------------------------------------------------------------------------------
+
+QString frmWithNormalValues::Row_Selection()
+{
+    auto& g = *ui->grdEntry;
+    const int last = g.Cols() - 1;
+    QString selection;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (rt::Trim(g.TextMatrix(r, last)) == QLatin1String("Y"))
+            selection = g.TextMatrix(r, colExamName) + QStringLiteral("|") + selection;
+    return selection;
+}
+
+QString frmWithNormalValues::ReportFileFor(const QString& PaperSize, const QString& SectionID)
+{
+    if (PaperSize == QLatin1String("W") && SectionID != QLatin1String("A"))
+        return QStringLiteral("\\LabPrint_With_NormalValuesWholepage.rpt");
+    return QStringLiteral("\\LabPrint_With_NormalValues.RPT");
+}
+
+void frmWithNormalValues::Print_Result()
+{
+    const RequestContext& c = modMain::ctx();
+    const QString selection = Row_Selection();
+    const QString paper = MedTechDialog().PaperSize();
+    modMain::Open_Report(ReportFileFor(paper, c.strSectionID), kDatabase, {c.strAddress, c.strRequestNum});
+    modMain::Open_SubReport(QStringLiteral("Conversion"), kDatabase, {c.strRequestNum, selection});
+    modMain::Open_SubReport(QStringLiteral("SI"), kDatabase, {c.strRequestNum, selection});
+    modMain::Open_SubReport(QStringLiteral("CBC"), kDatabase, {c.strRequestNum});
+    modMain::Show_Report(false, QStringLiteral("Laboratory Result"), false);
+}
