@@ -7,14 +7,14 @@
 --   LAB-0105 Creatinine, nothing saved, no reagent
 
 INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, SectionID, SpecimenID, Method, WithReagent, SupExamID) VALUES
-    ('HE002', 'Hemoglobin and Hematocrit', 'P', '1', 'B', 'S01', 'Automated analyser', 0, NULL);
+    ('HE012', 'Hemoglobin and Hematocrit', 'P', '1', 'B', 'S01', 'Automated analyser', 0, NULL);
 
 INSERT INTO BUILD_FILE..tbCoLabExamTest (LabExamID, LineNo, TestCode, TestName, NormalValue, MinValue, MaxValue, Unit,
                                         CNormalValue, CMinValue, CMaxValue, CUnit, Factor, FormType) VALUES
-    ('HE002', 1, 'HGB',   'Hemoglobin',          '120 - 160',   '120',  '160',  'g/L',    '12 - 16',   '12',  '16',  'g/dL',  '10',     'P'),
-    ('HE002', 2, 'HCT',   'Hematocrit',          '0.37 - 0.47', '0.37', '0.47', 'L/L',    '37 - 47',   '37',  '47',  '%',     '0.01',   'P');
+    ('HE012', 1, 'HGB',   'Hemoglobin',          '120 - 160',   '120',  '160',  'g/L',    '12 - 16',   '12',  '16',  'g/dL',  '10',     'P'),
+    ('HE012', 2, 'HCT',   'Hematocrit',          '0.37 - 0.47', '0.37', '0.47', 'L/L',    '37 - 47',   '37',  '47',  '%',     '0.01',   'P');
 
-INSERT INTO tbLabCBCExam (code) VALUES ('HE002');
+INSERT INTO tbLabCBCExam (code) VALUES ('HE012');
 
 INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
                           Transplant, Dialysis, SpecimenID, PathologistID, ReaderID, PhysicianID, ResidentID, DateFinished) VALUES
@@ -24,7 +24,7 @@ INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, Doc
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
     ('LAB-0103', 'V260003', 'H000103', 'CH001', '2026-12-27 09:30:00', NULL,   'Y', 'CHG-26-7103', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
-    ('LAB-0104', 'V260001', 'H000101', 'HE002', '2026-12-26 09:00:00', 'D001', 'N', 'CHG-26-7104', '',
+    ('LAB-0104', 'V260001', 'H000101', 'HE012', '2026-12-26 09:00:00', 'D001', 'N', 'CHG-26-7104', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, '2026-12-26 10:40:00'),
     ('LAB-0105', 'V260002', 'H000102', 'CH002', '2026-12-27 08:00:00', 'D001', 'N', 'CHG-26-7105', 'OR-88121',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);

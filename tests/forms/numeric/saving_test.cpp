@@ -226,6 +226,7 @@ TEST_F(SavingTest, TextsThatLookLikeSqlAreStoredAsTyped)
     const QString nasty = QStringLiteral("O'Brien \"x\"; DROP TABLE tbLabLogbook; -- SELECT * FROM tbLabRequest");
     const QString afterKeys = QString(nasty).replace(QLatin1Char('\''), QLatin1Char('`')); // the window's key rule
     const QString longRemark = QString(1000, QLatin1Char('r')) + QStringLiteral("'; DELETE FROM tbLabRequest;");
+    const int requestsBefore = qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest")));
     const Run run = road(QStringLiteral("LAB-0105"),
                          [&](Form& f) {
                              typeResults(f, {QString()});
@@ -245,7 +246,7 @@ TEST_F(SavingTest, TextsThatLookLikeSqlAreStoredAsTyped)
               QStringList({"S26-0977; --"}));
     EXPECT_EQ(column(QStringLiteral("SELECT Remarks FROM tbLabResultHeader WHERE RequestNum = 'LAB-0105'")),
               QStringList({longRemark}));
-    EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest"))), 13);
+    EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest"))), requestsBefore);
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0105")), 1);
     EXPECT_TRUE(printedText().contains(QStringLiteral("DROP TABLE")));
 }
