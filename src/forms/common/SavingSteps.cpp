@@ -105,6 +105,14 @@ bool Report_SaveError(const QString& description, bool rollback)
     return false;
 }
 
+bool SaveRun::HadLogbookAtStart(const QString& RequestNum)
+{
+    auto it = m_hadLogbook.find(RequestNum);
+    if (it == m_hadLogbook.end())
+        it = m_hadLogbook.emplace(RequestNum, hasLogbookRow(kLogbookCheck, RequestNum)).first;
+    return it->second;
+}
+
 QString SaveRun::Verifier(const QString& RequestNum) const
 {
     return m_options.verifier == VerifierSource::Employee ? ctx().strEmployeeCode : Verifier_For(RequestNum);
@@ -113,9 +121,11 @@ QString SaveRun::Verifier(const QString& RequestNum) const
 int SaveRun::Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement)
 {
     const RequestContext& c = ctx();
+    const bool hadLogbook = HadLogbookAtStart(entry.RequestNum);
     bool verified = false;
     if (m_options.recordsVerification && c.blnVerifyMode) {
-        Save_Verification(entry.RequestNum, Verifier(entry.RequestNum));
+        if (hadLogbook)
+            Save_Verification(entry.RequestNum, Verifier(entry.RequestNum));
         verified = true; // also when the request had no logbook row yet
     }
     const int SaveMode = Save_Logbook_Entry(entry);

@@ -24,6 +24,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 
 namespace qm::forms { class Form; }
 
@@ -106,7 +107,12 @@ public:
     QString Verifier(const QString& RequestNum) const;
 
 private:
+    // Whether the request had its logbook row when this save began: a first save in verify mode
+    // records no verification, also for the rows after the one that writes the logbook row.
+    bool HadLogbookAtStart(const QString& RequestNum);
+
     SaveOptions m_options;
+    std::map<QString, bool> m_hadLogbook;
 };
 
 // Runs a whole save: hourglass, transaction, `body`, commit; True when everything was committed,

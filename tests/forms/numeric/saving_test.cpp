@@ -83,8 +83,9 @@ TEST_F(SavingTest, EachButtonSavesTheRowsTheLogbookAndTheVerificationAndPrints)
         {"Verify and save, first save", "LAB-0102", false, "cmdVerify", "Y", 1, {"E1002", "E1002", "E1002", "E1002"}},
         {"Verify, save and print, first save", "LAB-0102", false, "cmdPrint", "Y", 1,
          {"E1002", "E1002", "E1002", "E1002"}},
-        // ... and in verify mode the rows after the first find the logbook row the first wrote.
-        {"Save in verify mode, first save", "LAB-0102", true, "cmdSave", "Y", 1, {"E1002", "E1002", "E1002"}},
+        // ... but a first save in verify mode records none, also for the rows after the one that
+        // wrote the logbook row.
+        {"Save in verify mode, first save", "LAB-0102", true, "cmdSave", "Y", 1, {}},
         {"Verify in verify mode, re-save: once per row, before it", "LAB-0101", true, "cmdVerify", "Y", 1,
          {"E1003", "E1002", "E1002", "E1002"}},
     };
