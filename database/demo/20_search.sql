@@ -18,9 +18,9 @@ INSERT INTO BUILD_FILE..tbCoLabReagents (ReagentCode, Reagent) VALUES
 
 INSERT INTO BUILD_FILE..tbCoLabReagentNValue (LabExamID, ReagentCode, NormalValue, MinValue, MaxValue, Unit,
                                               CNormalValue, CMinValue, CMaxValue, CUnit, Factor, FormType) VALUES
-    ('CH001', 'RG001', '3.9 - 6.1', '3.9', '6.1', 'mmol/L', '70 - 110', '70', '110', 'mg/dL', '18', 'P'),
-    ('CH001', 'RG002', '4.1 - 5.9', '4.1', '5.9', 'mmol/L', '74 - 106', '74', '106', 'mg/dL', '18', 'P'),
-    ('CH003', 'RG003', '0 - 5.2',   '0',   '5.2', 'mmol/L', '0 - 200',  '0',  '200', 'mg/dL', '38.67', 'P');
+    ('CH001', 'RG001', '3.9 - 6.1', '3.9', '6.1', 'mmol/L', '70 - 110', '70', '110', 'mg/dL', '0.0555', 'P'),
+    ('CH001', 'RG002', '4.1 - 5.9', '4.1', '5.9', 'mmol/L', '74 - 106', '74', '106', 'mg/dL', '0.0555', 'P'),
+    ('CH003', 'RG003', '0 - 5.2',   '0',   '5.2', 'mmol/L', '0 - 200',  '0',  '200', 'mg/dL', '0.0259', 'P');
 
 INSERT INTO BUILD_FILE..tbCoLabAgeGroup (LabExamID, AgeCode, Age) VALUES
     ('CH002', 1, 'Newborn'),

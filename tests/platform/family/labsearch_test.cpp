@@ -124,7 +124,7 @@ TEST_F(LabSearchTest, ReagentNormalValuesOfTheExam)
     QObject* item = exams.showSearchForm(9, {}, QStringLiteral("CH001"), QStringLiteral("LAB-0001"));
     const std::pair<const char*, const char*> expected[] = {
         {"code", "RG002"}, {"sNValue", "4.1 - 5.9"}, {"sMin", "4.1"}, {"sMax", "5.9"}, {"sUnit", "mmol/L"},
-        {"CNValue", "74 - 106"}, {"CMin", "74"}, {"CMax", "106"}, {"CUnit", "mg/dL"}, {"Factor", "18"},
+        {"CNValue", "74 - 106"}, {"CMin", "74"}, {"CMax", "106"}, {"CUnit", "mg/dL"}, {"Factor", "0.0555"},
         {"FormType", "P"}};
     for (const auto& [name, value] : expected)
         EXPECT_EQ(prop(item, name), QString::fromLatin1(value)) << name;
