@@ -1,5 +1,5 @@
 -- Demo numeric results: the tests of the numeric exams with their normal values, and the saved
--- result of LAB-0008 (Lipid Profile); LAB-0001 (Fasting Blood Sugar) has none and opens with the
+-- result of LAB-0008 (Lipid Profile); LAB-0001 (Fasting Blood Sugar) and LAB-0009 (Creatinine) have none and open with the
 -- exam's tests.
 
 -- Conventional = SI / Factor.
@@ -18,3 +18,9 @@ INSERT INTO tbLabResultNormalValues (RequestNum, ExamCode, LineNo, ExamName, sRe
     ('LAB-0008', 'TRIG', 2, 'Triglycerides',     '1.20', '0 - 1.7',     'mmol/L', '0',    '1.7',  '106.19', '0 - 150', 'mg/dL', '0',  '150', '0.0113', 'P', 'Y', 'E1002', '2026-12-21 10:05:00'),
     ('LAB-0008', 'HDL',  3, 'HDL Cholesterol',   '1.30', '1.04 - 1.55', 'mmol/L', '1.04', '1.55', '50.19',  '40 - 60', 'mg/dL', '40', '60',  '0.0259', 'P', 'Y', 'E1002', '2026-12-21 10:05:00'),
     ('LAB-0008', 'LDL',  4, 'LDL Cholesterol',   '3.75', '0 - 3.4',     'mmol/L', '0',    '3.4',  '144.79', '0 - 130', 'mg/dL', '0',  '130', '0.0259', 'P', 'Y', 'E1002', '2026-12-21 10:05:00');
+
+-- LAB-0009 (Creatinine) uses no reagent and has nothing saved.
+INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
+                          Transplant, Dialysis, SpecimenID, PathologistID, ReaderID, PhysicianID, ResidentID, DateFinished) VALUES
+    ('LAB-0009', 'V260004', 'H000104', 'CH002', '2026-12-27 08:10:00', 'D001', 'N', 'CHG-26-7009', '',
+     'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);

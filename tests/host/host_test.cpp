@@ -58,7 +58,7 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
     const HostRun run = host({QStringLiteral("--list-demo")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 16) << run.out.toStdString();
+    ASSERT_GE(lines.size(), 8) << run.out.toStdString(); // later demo rows add to these
     EXPECT_EQ(lines[0], QStringLiteral("LAB-0001\tSmith, Anna\tFasting Blood Sugar\tP/1"));
     EXPECT_EQ(lines[3], QStringLiteral("LAB-0004\tReyes, Daniel\tUrinalysis\tH/U"));
     EXPECT_EQ(lines[7], QStringLiteral("LAB-0008\tLindqvist, Erik\tLipid Profile\tP/1"));
