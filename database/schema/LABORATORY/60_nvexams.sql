@@ -21,25 +21,33 @@ CREATE TABLE tbLabExamEntryResult (
     UNIQUE (RequestNum, LineCode, ResultColumn, LineIndex)
 );
 
--- What the pre-formatted reports print, one view a sub-report: text results without and with
--- normal values, numbers with their unit and limits, numbers without a unit, and the two columns
--- of a specific-format layout.
+-- What the pre-formatted reports print. A report of one request shows the lines of every request
+-- entered on its grid (the requests of one visit on one charge) under ReportRequestNum.
+CREATE VIEW vwLabExamEntryReportLine AS
+SELECT r2.RequestNum AS ReportRequestNum, x.*
+FROM tbLabExamEntryResult x
+JOIN tbLabRequest r1 ON r1.RequestNum = x.RequestNum
+JOIN tbLabRequest r2 ON r2.RequestNum = r1.RequestNum
+    OR (isnull(r1.RefNum, '') <> '' AND r2.IDNum = r1.IDNum AND r2.RefNum = r1.RefNum);
+
+-- One view a sub-report: text results without and with normal values, numbers with their unit
+-- and limits, numbers without a unit, and the two columns of a specific-format layout.
 CREATE VIEW vwLabExamEntryShortForm AS
-SELECT * FROM tbLabExamEntryResult
+SELECT * FROM vwLabExamEntryReportLine
 WHERE ResultColumn = 0 AND ResultValue IS NULL AND isnull(NormalText, '') = '';
 CREATE VIEW vwLabExamEntryNormalValue AS
-SELECT * FROM tbLabExamEntryResult
+SELECT * FROM vwLabExamEntryReportLine
 WHERE ResultColumn = 0 AND ResultValue IS NULL AND isnull(NormalText, '') <> '';
 CREATE VIEW vwLabExamEntryConversion AS
-SELECT * FROM tbLabExamEntryResult
+SELECT * FROM vwLabExamEntryReportLine
 WHERE ResultColumn = 0 AND ResultValue IS NOT NULL AND isnull(Unit, '') <> '';
 CREATE VIEW vwLabExamEntryRange AS
-SELECT * FROM tbLabExamEntryResult
+SELECT * FROM vwLabExamEntryReportLine
 WHERE ResultColumn = 0 AND ResultValue IS NOT NULL AND isnull(Unit, '') = '';
 CREATE VIEW vwLabExamEntryColumn1 AS
-SELECT * FROM tbLabExamEntryResult WHERE ResultColumn = 1;
+SELECT * FROM vwLabExamEntryReportLine WHERE ResultColumn = 1;
 CREATE VIEW vwLabExamEntryColumn2 AS
-SELECT * FROM tbLabExamEntryResult WHERE ResultColumn = 2;
+SELECT * FROM vwLabExamEntryReportLine WHERE ResultColumn = 2;
 
 -- The signatories of a request with their names as printed.
 CREATE VIEW vwLabResultSignatoryNames AS

@@ -326,34 +326,37 @@ bool frmNVExams::Save_ResultStatements()
 {
     RequestContext& c = modMain::ctx();
     family::Quindle& grid = *ui.Quindle;
-    const modMain::SaveOptions options{.transaction = true,
-                                       .recordsVerification = true,
-                                       .verify = mVerify,
-                                       .verifier = modMain::VerifierSource::Employee};
-    const bool saved = modMain::Run_Save(options, [&](modMain::SaveRun& run) {
+    // The verification steps are this window's own: the one before the save runs once, for the
+    // first line, and counts as done for the rest even when it found no logbook row.
+    const modMain::SaveOptions options{.transaction = true, .recordsVerification = false, .verify = mVerify};
+    const bool saved = modMain::Run_Save(options, [&](modMain::SaveRun&) {
         ui.pbarSave->setVisible(true);
         ui.lblProgress->setVisible(true);
         ui.pbarSave->setMin(0);
         ui.pbarSave->setMax(mLastStatement + 1);
         ui.pbarSave->setValue(0);
         const QString method = !ui.TxtMethod->Text().isEmpty() ? ui.TxtMethod->Text() : ui.cboMethod->Text();
+        bool verified = false;
         for (int i = 0; i <= mLastStatement; ++i) {
             const QString request = c.strFormType == QLatin1String("P") ? c.strRequestNum : mLineRequestNums[i];
             ui.lblProgress->setCaption(QStringLiteral("Saving ") + grid.Get_CellValue(i + 1, 1) + QStringLiteral("..."));
             const rt::VariantList& statement = mStatements[size_t(i)];
-            if (!statement.empty()) {
+            if (!statement.empty()) { // a line without a statement writes nothing at all
+                if (c.blnVerifyMode && !verified) {
+                    modMain::Save_Verification(request, c.strEmployeeCode);
+                    verified = true;
+                }
                 modMain::LogbookEntry entry;
                 entry.RequestNum = request;
                 entry.EmployeeCode = c.strEmployeeCode;
                 entry.SampleSubmitted = c.dtSampleSubmitted;
                 entry.SecondMoment = c.dtLRALogbookTime;
                 entry.SampleNumber = c.strAccessionNum;
-                entry.WindowValues = {QString(), QStringLiteral("1"), method,
-                                      QString::number(ui.cboMethod->ListIndex())};
-                run.Request(entry, [&](int) {
-                    modMain::cnLab().CallProcedure(QStringLiteral("Lab_ResultEntryDLL_SaveIndividualResultEntries"),
-                                                   statement);
-                });
+                entry.WindowValues = {QString(), QStringLiteral("1"), method, QString::number(ui.cboMethod->ListIndex())};
+                modMain::Save_Logbook_Entry(entry);
+                modMain::cnLab().CallProcedure(QStringLiteral("Lab_ResultEntryDLL_SaveIndividualResultEntries"), statement);
+                if (mVerify && !verified)
+                    modMain::Save_Verification(request, c.strEmployeeCode);
             }
             ui.pbarSave->setValue(ui.pbarSave->Value() + 1);
         }
