@@ -26,12 +26,12 @@ namespace {
 const com::Registration registration(QStringLiteral("Sennick.Quindle"), [] { return std::make_unique<Quindle>(); });
 
 const QStringList kExamCaptions = {QStringLiteral("Code"),    QStringLiteral("Exam"),    QStringLiteral("Result"),
-                                   QStringLiteral("Unit"),    QStringLiteral("Flag"),    QStringLiteral("Minimum"),
-                                   QStringLiteral("Maximum"), QStringLiteral("Normal Values"),
+                                   QStringLiteral("Unit"),    QStringLiteral("Flag"),    QStringLiteral("Min"),
+                                   QStringLiteral("Max"), QStringLiteral("Normal Values"),
                                    QStringLiteral("Request")};
-const int kExamWidths[] = {900, 2500, 1500, 900, 700, 800, 800, 1500, 1100};
+const int kExamWidths[] = {800, 2000, 1300, 800, 600, 600, 600, 1800, 1100};
 const QStringList kLayoutCaptions = {QStringLiteral("Test"), QStringLiteral("Result"), QStringLiteral("Request")};
-const int kLayoutWidths[] = {3000, 4000, 1100};
+const int kLayoutWidths[] = {3000, 3500, 900};
 
 Quindle* quindleOf(QObject* o)
 {
