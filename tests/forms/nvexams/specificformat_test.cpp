@@ -165,3 +165,27 @@ TEST_F(SpecificFormatTest, AFailedWriteTakesBackTheSignatoriesWithEverythingElse
         exec(QStringLiteral("UPDATE tbTestFault SET What = ''"));
     }
 }
+
+TEST_F(SpecificFormatTest, ASingleLineKeepsItsRowAndALayoutWithNoLinesIsNotSaved)
+{
+    exec(QStringLiteral("UPDATE BUILD_FILE..tbcoLabExamLayout SET LayoutText = 'Impression' WHERE ExamCode = 'HE002' "
+                        "AND ResultColumn = 2"));
+    openSmear();
+    EXPECT_EQ(col(1, 0), QStringList({"Impression"}));
+    EXPECT_EQ(sf().LastStatement(), 3);
+
+    // An exam without any layout has nothing to save: the message, no dialog, nothing written.
+    exec(QStringLiteral("DELETE FROM BUILD_FILE..tbcoLabExamLayout WHERE ExamCode = 'HE002'"));
+    openSmear();
+    EXPECT_EQ(grid(0).Rows(), 1);
+    EXPECT_EQ(grid(1).Rows(), 1);
+    EXPECT_EQ(sf().LastStatement(), -1);
+    ScriptedUser user;
+    ASSERT_TRUE(ScriptedUser::click(*window, QStringLiteral("cmdSave")));
+    ScriptedUser::settle();
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_EQ(user.messages()[0].prompt, "ERROR: This request has no result lines to save.");
+    EXPECT_TRUE(user.modals().empty());
+    EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0608")), 0);
+    EXPECT_TRUE(window->isVisible());
+}
