@@ -79,3 +79,22 @@ TEST_F(PicturesTest, EachWindowWithALoadedRequest)
     window->Control<SSTab>("SSTab1").setTab(1);
     savePicture(QStringLiteral("frmSpecificFormat-LAB-0608-column2"));
 }
+
+TEST_F(PicturesTest, TheReportOfASavedRequest)
+{
+    exec(QStringLiteral("DELETE FROM tbLabResultSignatory"));
+    open(QStringLiteral("frmNVExams"), QStringLiteral("LAB-0002"));
+    enter(grid(), 1, QStringLiteral("98"));
+    enter(grid(), 2, QStringLiteral("0.41"));
+    enter(grid(), 3, QStringLiteral("7.2"));
+    window->Control<TextBox>("txtAccNum").setText(QStringLiteral("S26-0002"));
+    ScriptedUser user;
+    signAndPrint(user);
+    ASSERT_TRUE(ScriptedUser::click(*window, QStringLiteral("cmdSave")));
+    ScriptedUser::settle();
+    ASSERT_EQ(printedFiles().size(), 1);
+    QDir().mkpath(QStringLiteral(QM_BUILD_DIR "/pictures"));
+    const QString copy = QStringLiteral(QM_BUILD_DIR "/pictures/LabPrint_PreFormattedExams-LAB-0002.pdf");
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(QDir(prints.path()).filePath(printedFiles()[0]), copy));
+}
