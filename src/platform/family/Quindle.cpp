@@ -26,12 +26,12 @@ namespace {
 const com::Registration registration(QStringLiteral("Sennick.Quindle"), [] { return std::make_unique<Quindle>(); });
 
 const QStringList kExamCaptions = {QStringLiteral("Code"),    QStringLiteral("Exam"),    QStringLiteral("Result"),
-                                   QStringLiteral("Unit"),    QStringLiteral("Flag"),    QStringLiteral("Minimum"),
-                                   QStringLiteral("Maximum"), QStringLiteral("Normal Values"),
+                                   QStringLiteral("Unit"),    QStringLiteral("Flag"),    QStringLiteral("Min"),
+                                   QStringLiteral("Max"), QStringLiteral("Normal Values"),
                                    QStringLiteral("Request")};
-const int kExamWidths[] = {900, 2500, 1500, 900, 700, 800, 800, 1500, 1100};
+const int kExamWidths[] = {800, 2000, 1300, 800, 600, 600, 600, 1800, 1100};
 const QStringList kLayoutCaptions = {QStringLiteral("Test"), QStringLiteral("Result"), QStringLiteral("Request")};
-const int kLayoutWidths[] = {3000, 4000, 1100};
+const int kLayoutWidths[] = {3000, 3500, 900};
 
 Quindle* quindleOf(QObject* o)
 {
@@ -95,14 +95,6 @@ Quindle::Quindle(QWidget* parent) : FlexGrid(parent)
     m_editor->setFrame(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::returnPressed, this, [this] {
-        const int row = m_editRow;
-        forms::RunEvent(this, [this] { CommitEdit(); });
-        if (row >= 1 && row < Rows() - 1)
-            moveToLine(row + 1);
-        else if (row >= 1)
-            setFocus(Qt::OtherFocusReason);
-    });
     EnterCell = [this] {
         if (hasFocus() && !m_committing)
             BeginEdit();
@@ -282,7 +274,8 @@ void Quindle::BeginEdit()
     if (r < 1 || r >= Rows() || Col() != ValueCol())
         return;
     m_editRow = r;
-    m_editor->setText(TextMatrix(r, ValueCol()));
+    m_editStart = TextMatrix(r, ValueCol());
+    m_editor->setText(m_editStart);
     placeEditor();
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -301,7 +294,9 @@ void Quindle::CommitEdit()
     if (hadFocus)
         setFocus(Qt::OtherFocusReason); // before the editor hides, so the focus stays in the grid
     m_editor->hide();
-    const bool changed = text != TextMatrix(r, ValueCol());
+    // Against the text the editing began with: a canned result set into the cell meanwhile is
+    // still a value entered.
+    const bool changed = text != m_editStart;
     if (r < Rows())
         setTextMatrix(r, ValueCol(), text);
     m_editText = text;
@@ -354,6 +349,10 @@ void Quindle::mousePressEvent(QMouseEvent* event)
 
 void Quindle::keyPressEvent(QKeyEvent* event)
 {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     // A character typed on a value cell opens the editor with it.
     if (!IsEditing() && Col() == ValueCol() && !event->text().isEmpty() && event->text().at(0).isPrint()) {
         BeginEdit();
@@ -389,6 +388,15 @@ bool Quindle::eventFilter(QObject* watched, QEvent* event)
                 forms::RunEvent(this, [this] { CommitEdit(); });
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // Taken here, so that it does not travel on to the grid (a handler may have moved
+                // the focus on already, which entered the value).
+                const int row = m_editRow;
+                forms::RunEvent(this, [this] { CommitEdit(); });
+                if (row >= 1 && row < Rows() - 1 && hasFocus())
+                    moveToLine(row + 1);
+                return true;
+            }
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
                 const int row = m_editRow + (key->key() == Qt::Key_Down ? 1 : -1);
                 forms::RunEvent(this, [this] { CommitEdit(); });

@@ -65,7 +65,8 @@ public:
     QString EditorText() const;
     // Opens the editor on the current cell when it is a value cell.
     void BeginEdit();
-    // Enters what the editor holds (CellChanged when it differs from the cell) and closes it.
+    // Enters what the editor holds (CellChanged when it differs from the text the editing began
+    // with) and closes it.
     void CommitEdit();
 
     std::function<void()> CellChanged;
@@ -92,6 +93,7 @@ private:
     QLineEdit* m_editor = nullptr;
     int m_editRow = -1;
     QString m_editText;
+    QString m_editStart;
     int m_valueWidth = 0;
     bool m_committing = false;
 };
