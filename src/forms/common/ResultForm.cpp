@@ -264,9 +264,12 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
     // Saved: whatever fails from here on, the result stays saved and the window closes.
     struct UnloadAtEnd {
         ResultForm* w;
+        bool keep = false;
         ~UnloadAtEnd()
         {
             forms::Screen_MousePointer(forms::vbDefault);
+            if (keep)
+                return;
             try {
                 w->Unload();
             } catch (...) {
@@ -282,8 +285,17 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
         clearDialogVerify();
 
     bool print = v.printWhenCancelled || !cancelled;
-    if (v.saveAfterDialog)
-        print = Save_After_Signatories() && !cancelled;
+    if (v.saveAfterDialog) {
+        if (!Save_After_Signatories()) {
+            // Nothing of this save remains: the window stays with what was typed.
+            unloadAtEnd.keep = true;
+            for (const ButtonState& b : buttons)
+                if (b.button)
+                    b.button->setEnabled(b.enabled);
+            return;
+        }
+        print = !cancelled;
+    }
     if (print)
         Print_Step();
 }

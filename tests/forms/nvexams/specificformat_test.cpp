@@ -162,6 +162,11 @@ TEST_F(SpecificFormatTest, AFailedWriteTakesBackTheSignatoriesWithEverythingElse
                                         "isnull(SignedDate, '') FROM tbLabResultSignatory WHERE RequestNum = 'LAB-0608'")),
                   c.signedBefore ? QStringList({"E1004/Dr. Before/2026-12-20 10:00:00"}) : QStringList());
         EXPECT_TRUE(printedFiles().isEmpty());
+        // The window stays with what was typed, its saving button usable again.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->Control<QWidget>(QStringLiteral("cmdSave")).isEnabled());
+        EXPECT_EQ(window->Control<TextBox>("txtAccNum").Text(), QStringLiteral("S26-0608"));
+        EXPECT_EQ(window->Control<RichTextBox>("txtRemarks").Text(), QStringLiteral("Smear reviewed twice."));
         exec(QStringLiteral("UPDATE tbTestFault SET What = ''"));
     }
 }
