@@ -370,9 +370,9 @@ void frmNVExams::Print_SpecificResult()
     forms::HourglassGuard hourglass;
     const RequestContext& c = modMain::ctx();
     const QString entryMode = QString::number(c.intEntryMode);
-    // Our report files name their sub-reports without the ".rpt" the original's carried.
-    static const QStringList preformatted = {"ShortForm",       "NormalValueFormat", "ConversionFactor",
-                                             "SpecificColumn1", "SpecificColumn2",   "NormalValueRangeFormat"};
+    static const QStringList preformatted = {"ShortForm.rpt",       "NormalValueFormat.rpt",
+                                             "ConversionFactor.rpt",    "SpecificColumn1.rpt",
+                                             "SpecificColumn2.rpt",     "NormalValueRangeFormat.rpt"};
     QString file;
     rt::VariantList params;
     QStringList subreports;

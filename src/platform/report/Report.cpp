@@ -291,8 +291,12 @@ Report& Report::OpenSubreport(const QString& name)
 
 const Report& Report::OpenSubreport(const QString& name) const
 {
+    // Windows name some sub-reports by their original file name ("ShortForm.rpt").
+    QString wanted = name;
+    if (wanted.endsWith(QStringLiteral(".rpt"), Qt::CaseInsensitive))
+        wanted.chop(4);
     for (const auto& sub : m_subreports)
-        if (sub->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (sub->Name().compare(wanted, Qt::CaseInsensitive) == 0)
             return *sub;
     rt::raise(errReport, QStringLiteral("The report \"%1\" has no sub-report named \"%2\".").arg(m_name, name));
 }

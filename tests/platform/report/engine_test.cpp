@@ -88,6 +88,8 @@ TEST_F(ReportTest, OpenReportReadsTheSampleFile)
     EXPECT_EQ(r->SubreportNames(), QStringList{QStringLiteral("Details")});
     EXPECT_EQ(r->OpenSubreport(QStringLiteral("DETAILS")).Tables()[0].Location(),
               QStringLiteral("OTHERDB.dbo.Lab_Sample_Notes"));
+    // A sub-report named by its original file name is the same sub-report.
+    EXPECT_EQ(&r->OpenSubreport(QStringLiteral("Details.RPT")), &r->OpenSubreport(QStringLiteral("Details")));
     QString message;
     EXPECT_EQ(errorOf([&] { r->OpenSubreport(QStringLiteral("CBC")); }, &message), errReport);
     EXPECT_TRUE(message.contains(QStringLiteral("CBC"))) << message.toStdString();
