@@ -18,6 +18,9 @@
 #include "platform/forms/Form.h"
 
 #include <memory>
+#include <optional>
+
+namespace qm::forms { class TextBox; }
 
 namespace Ui { class frmCompute; }
 
@@ -49,12 +52,15 @@ protected:
     void Form_Load() override;
 
 private:
+    struct ResultBox;
+    ResultBox box(int which) const; // 1 urine, 2 serum
     void ChkManual_Click();
     void chkManual2_Click();
-    void ResultBox_Enter(int box);
-    void Get_MachineResult(int box);
-    void txtVolume_Enter();
+    void ResultBox_KeyPress(int which, int& KeyAscii);
+    void Get_MachineResult(int which);
+    void txtVolume_KeyPress(int& KeyAscii);
     void txtVolume_Validate(bool& Cancel);
+    std::optional<double> NumberIn(qm::forms::TextBox& text, bool divides);
     void btnCompute_Click();
     QString MachineExam() const;
 
