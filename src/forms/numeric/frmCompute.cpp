@@ -2,6 +2,7 @@
 
 #include "ui_frmCompute.h"
 
+#include "dialogs/DialogKeys.h"
 #include "entry/modMain.h"
 #include "platform/com/Registry.h"
 #include "platform/data/Connection.h"
@@ -53,9 +54,9 @@ void frmCompute::SetupUi()
     ui->btnCompute->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     ui->ChkManual->Click = [this] { ChkManual_Click(); };
     ui->chkManual2->Click = [this] { chkManual2_Click(); };
-    ui->txtResult1->KeyPress = [this](int& KeyAscii) { ResultBox_KeyPress(1, KeyAscii); };
-    ui->txtResult2->KeyPress = [this](int& KeyAscii) { ResultBox_KeyPress(2, KeyAscii); };
-    ui->txtVolume->KeyPress = [this](int& KeyAscii) { txtVolume_KeyPress(KeyAscii); };
+    ui->txtResult1->KeyPress = OnEnterKeyAscii([this] { ResultBox_Enter(1); });
+    ui->txtResult2->KeyPress = OnEnterKeyAscii([this] { ResultBox_Enter(2); });
+    ui->txtVolume->KeyPress = OnEnterKeyAscii([this] { txtVolume_Enter(); });
     ui->txtVolume->Validate = [this](bool& Cancel) { txtVolume_Validate(Cancel); };
     ui->btnCompute->Click = [this] { btnCompute_Click(); };
 }
@@ -111,11 +112,8 @@ void frmCompute::chkManual2_Click()
     }
 }
 
-void frmCompute::ResultBox_KeyPress(int which, int& KeyAscii)
+void frmCompute::ResultBox_Enter(int which)
 {
-    if (KeyAscii != forms::vbKeyReturn)
-        return;
-    KeyAscii = 0;
     const ResultBox b = box(which);
     if (b.text->Text().isEmpty()) {
         MsgBox(kInputAValue);
@@ -171,11 +169,8 @@ void frmCompute::Get_MachineResult(int which)
     SendTab();
 }
 
-void frmCompute::txtVolume_KeyPress(int& KeyAscii)
+void frmCompute::txtVolume_Enter()
 {
-    if (KeyAscii != forms::vbKeyReturn)
-        return;
-    KeyAscii = 0;
     if (ui->txtVolume->Text().isEmpty()) {
         MsgBox(kInputAValue);
         ui->txtVolume->setFocus(Qt::OtherFocusReason);

@@ -56,9 +56,9 @@ private:
     ResultBox box(int which) const; // 1 urine, 2 serum
     void ChkManual_Click();
     void chkManual2_Click();
-    void ResultBox_KeyPress(int which, int& KeyAscii);
+    void ResultBox_Enter(int which);
     void Get_MachineResult(int which);
-    void txtVolume_KeyPress(int& KeyAscii);
+    void txtVolume_Enter();
     void txtVolume_Validate(bool& Cancel);
     std::optional<double> NumberIn(qm::forms::TextBox& text, bool divides);
     void btnCompute_Click();
