@@ -12,6 +12,12 @@
 #include "platform/runtime/Runtime.h"
 #include "ui_frmWithNormalValues.h"
 
+#include "forms/numeric/NumericDialogs.h"
+#include "forms/numeric/frmSearchInstrument.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+
+#include <QCoreApplication>
 #include <QMetaObject>
 
 using namespace qm;
@@ -33,6 +39,8 @@ constexpr int kNoFilter = 3;
 constexpr int kConversionLayout = 160;
 
 const QString kDatabase = QStringLiteral("LABORATORY");
+// The analyser whose results are read from the laboratory database, by its exact name.
+const QString kAnalyser = QStringLiteral("VITROS 250");
 
 QString field(const std::shared_ptr<data::Recordset>& rs, const char* name)
 {
@@ -70,6 +78,9 @@ void frmWithNormalValues::SetupUi()
     ui->grdEntry->GotFocus = [this] { grdEntry_GotFocus(); };
     ui->TxtMethod->KeyDown = [this](int& KeyCode, int Shift) { TxtMethod_KeyDown(KeyCode, Shift); };
     ui->txtAccNum->KeyDown = [this](int& KeyCode, int Shift) { txtAccNum_KeyDown(KeyCode, Shift); };
+    ui->cboAge->Click = [this] { cboAge_Click(); };
+    ui->cboMethod->Click = [this] { cboMethod_Click(); };
+    ui->chkInstrument->Click = [this] { chkInstrument_Click(); };
 }
 
 // ---- start-up and loading -------------------------------------------------------------------
@@ -324,9 +335,9 @@ void frmWithNormalValues::txtAccNum_KeyDown(int& KeyCode, int Shift)
     if (KeyCode != kKeyReturn)
         return;
     // The analyser's results for the sample are read in by the instrument road.
-    if (ui->lblInstrumentName->Caption() == QLatin1String("VITROS 250")) {
+    if (ui->lblInstrumentName->Caption() == kAnalyser) {
         Format_ResultGrid();
-        Load_InstrumentValues();
+        Load_MachineResults();
     }
     SendTab();
 }
@@ -399,6 +410,303 @@ void frmWithNormalValues::Show_Computation(int Row)
         result.prepend(QLatin1Char('*'));
     g.setTextMatrix(Row, colSResult, result);
     ui->cmdSave->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- normal values by age group, reagent and sex -----------------------------------------------
+
+namespace {
+
+bool isTrue(const std::shared_ptr<data::Recordset>& rs, const char* name)
+{
+    const rt::Variant v = rs->Fields(QLatin1String(name));
+    return !v.isNull() && rt::CBool(v);
+}
+
+// A list position the database gave for a row; Null means the first.
+int listPosition(const rt::Variant& v) { return v.isNull() ? 0 : rt::CInt(v); }
+
+} // namespace
+
+void frmWithNormalValues::cboAge_Click()
+{
+    auto& g = *ui->grdEntry;
+    for (int r = 1; r < g.Rows(); ++r)
+        Load_AgeNormalValues(g.TextMatrix(r, colExamCode), r);
+}
+
+void frmWithNormalValues::cboMethod_Click()
+{
+    auto& g = *ui->grdEntry;
+    for (int r = 1; r < g.Rows(); ++r)
+        Load_ReagentNormalValues(g.TextMatrix(r, colExamCode), r);
+}
+
+void frmWithNormalValues::Setup_AgeList()
+{
+    RequestContext& c = modMain::ctx();
+    auto& g = *ui->grdEntry;
+    auto& ages = *ui->cboAge;
+    for (int r = 1; r < g.Rows(); ++r) {
+        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("fn_LabIsAgeNValueFormat"), {g.TextMatrix(r, colExamCode)});
+        if (!rs->EOF_() && isTrue(rs, "IsAge"))
+            ui->fraAge->setVisible(true);
+        closeIfOpen(rs);
+    }
+
+    auto list = modMain::cnLab().CallProcedure(QStringLiteral("Lab_BF_GetAgeNValues"), {c.strExamCode, QString()});
+    if (!list->EOF_()) {
+        ages.Clear();
+        for (; !list->EOF_(); list->MoveNext())
+            ages.AddItem(field(list, "Age"));
+        ages.setListIndex(0);
+    }
+    closeIfOpen(list);
+    if (ages.ListCount() == 0)
+        return;
+
+    for (int r = 1; r < g.Rows(); ++r) {
+        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_GetAgeCode"), {g.TextMatrix(r, g.Cols() - 1)});
+        if (!rs->EOF_())
+            ages.setListIndex(listPosition(rs->Fields(QLatin1String("AgeCode"))));
+        closeIfOpen(rs);
+    }
+    for (int r = 1; r < g.Rows(); ++r)
+        Load_AgeNormalValues(g.TextMatrix(r, colExamCode), r);
+}
+
+void frmWithNormalValues::Load_AgeNormalValues(const QString& ExamCode, int Row)
+{
+    auto& g = *ui->grdEntry;
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_BF_GetAgeNValues"),
+                                             {ExamCode, QString::number(ui->cboAge->ListIndex() + 1)});
+    if (!rs->EOF_()) {
+        const std::pair<int, const char*> cells[] = {
+            {colSNValue, "RangeValue"},   {colSMin, "MinValue"},         {colSMax, "MaxValue"},
+            {colSUnit, "Unit"},           {colCNValue, "CRangeValue"},   {colCMin, "CMinValue"},
+            {colCMax, "CMaxValue"},       {colCUnit, "ConversionUnit"},  {colFactor, "ConversionFactor"}};
+        for (const auto& [column, name] : cells)
+            g.setTextMatrix(Row, column, field(rs, name));
+    }
+    closeIfOpen(rs);
+}
+
+void frmWithNormalValues::Select_AgeGroup(const QString& ExamCode, int Row)
+{
+    auto& ages = *ui->cboAge;
+    const int groups = ages.ListCount();
+    for (int k = 1; k <= groups; ++k) {
+        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_BF_GetAgeNValues"), {ExamCode, QString::number(k)});
+        if (!rs->EOF_()) {
+            const rt::Variant range = rs->Fields(QLatin1String("RangeValue"));
+            if (!range.isNull() && rt::TextOf(range) == ui->grdEntry->TextMatrix(Row, colSNValue))
+                ages.setListIndex(k - 1);
+        }
+        closeIfOpen(rs);
+    }
+}
+
+void frmWithNormalValues::Load_NewReagentList()
+{
+    Fill_ReagentList(true);
+    auto& g = *ui->grdEntry;
+    if (ui->cboMethod->ListCount() == 0)
+        return;
+    for (int r = 1; r < g.Rows(); ++r)
+        Load_ReagentNormalValues(g.TextMatrix(r, colExamCode), r);
+}
+
+void frmWithNormalValues::Fill_ReagentList(bool NewRows)
+{
+    RequestContext& c = modMain::ctx();
+    auto& g = *ui->grdEntry;
+    auto& methods = *ui->cboMethod;
+    for (int r = 1; r < g.Rows(); ++r) {
+        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("fn_LabIsReagentNValueFormat"),
+                                                 {g.TextMatrix(r, colExamCode)});
+        if (!rs->EOF_())
+            methods.setVisible(isTrue(rs, "IsReagent"));
+        closeIfOpen(rs);
+    }
+
+    auto list = modMain::cnLab().CallProcedure(QStringLiteral("Lab_BF_SearchReagentNValues"), {c.strExamCode});
+    if (!list->EOF_()) {
+        // The codes first: a click on the new items reads them.
+        m_reagentCodes.clear();
+        methods.Clear();
+        for (; !list->EOF_(); list->MoveNext()) {
+            const QString code = field(list, "ReagentCode");
+            m_reagentCodes.push_back(code);
+            methods.AddItem(field(list, "Reagent") + QString(100, QLatin1Char(' ')) + code);
+            if (!NewRows)
+                methods.setVisible(true);
+        }
+        if (NewRows)
+            methods.setListIndex(0);
+    }
+    closeIfOpen(list);
+    if (methods.ListCount() == 0)
+        return;
+
+    for (int r = 1; r < g.Rows(); ++r) {
+        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_GetReagentCode"), {g.TextMatrix(r, g.Cols() - 1)});
+        if (!rs->EOF_())
+            methods.setListIndex(listPosition(rs->Fields(QLatin1String("ReagentID"))));
+        closeIfOpen(rs);
+    }
+}
+
+QString frmWithNormalValues::Chosen_ReagentCode() const
+{
+    const int i = ui->cboMethod->ListIndex();
+    return i >= 0 && size_t(i) < m_reagentCodes.size() ? rt::Trim(m_reagentCodes[size_t(i)]) : QString();
+}
+
+void frmWithNormalValues::Load_ReagentNormalValues(const QString& ExamCode, int Row)
+{
+    const RequestContext& c = modMain::ctx();
+    const QString code = rt::Trim(strPickedReagentCode).isEmpty() ? Chosen_ReagentCode() : rt::Trim(strPickedReagentCode);
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_BF_GetReagentNValues"), {ExamCode, code});
+    if (!rs->EOF_()) {
+        const QString sex = rt::UCase(c.strSex);
+        const bool male = sex == QLatin1String("MALE") || sex == QLatin1String("M");
+        const QString low = field(rs, male ? "Maleminvalue" : "feMaleminvalue");
+        const QString high = field(rs, male ? "MaleMaxVAlue" : "feMaleMaxVAlue");
+        ui->grdEntry->setTextMatrix(Row, colSNValue, low + QStringLiteral("-") + high);
+        ui->grdEntry->setTextMatrix(Row, colSUnit, field(rs, "SIUnit"));
+    }
+    closeIfOpen(rs);
+}
+
+// ---- the instrument road --------------------------------------------------------------------
+
+namespace {
+
+// An analyser result as the grid shows it: two decimals, "*" first when the sample was run more
+// than once (the mark is saved with the result).
+QString analyserResult(const rt::Variant& value, bool repeated)
+{
+    QString text = rt::Format(value, QStringLiteral("0.00"));
+    if (repeated)
+        text.prepend(QLatin1Char('*'));
+    return text;
+}
+
+} // namespace
+
+void frmWithNormalValues::chkInstrument_Click()
+{
+    if (ui->chkInstrument->Value() == 0) {
+        frmSearchInstrument& picker = SharedSearchInstrument();
+        picker.Show(forms::vbModal);
+        if (rt::Trim(picker.InstrumentID()).isEmpty())
+            return;
+        strPickedInstrumentID = picker.InstrumentID();
+        strPickedInstrumentName = picker.InstrumentName();
+        strPickedReagentCode = picker.ReagentCode();
+        ui->lblInstrumentName->setCaption(strPickedInstrumentName);
+        ui->lblInstrumentName->setVisible(true);
+        Format_ResultGrid();
+        if (ui->lblInstrumentName->Caption() == kAnalyser)
+            Load_MachineResults();
+        else
+            Fill_Results();
+        return;
+    }
+    Format_ResultGrid();
+    Fill_Results();
+    ui->lblInstrumentName->setCaption(QString());
+    ui->lblInstrumentName->setVisible(false);
+}
+
+void frmWithNormalValues::Load_MachineResults()
+{
+    RequestContext& c = modMain::ctx();
+    auto& g = *ui->grdEntry;
+    const QString sample = ui->txtAccNum->Text();
+
+    bool repeated = false;
+    auto count = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Count_VitrosResult"), {sample, QString()});
+    if (!count->EOF_()) {
+        const rt::Variant number = count->Fields(QLatin1String("Number"));
+        if (!number.isNull() && rt::CLng(number) > 1) {
+            forms::MsgBox(QStringLiteral("The particular exam has ") + rt::Format(number, QStringLiteral("####")) +
+                          QStringLiteral(" results"));
+            repeated = true;
+        }
+    }
+    closeIfOpen(count);
+
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_getInstrumentResult"),
+                                             {sample, c.strRequestNum, QString::number(c.intEntryMode)});
+    if (rs->EOF_()) {
+        closeIfOpen(rs);
+        Format_ResultGrid();
+        Fill_Results();
+        forms::MsgBox(QStringLiteral("No result from machine!"));
+        return;
+    }
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const int r = g.Rows() - 1;
+        const QString exam = field(rs, "Exam");
+        g.setTextMatrix(r, colExamCode, field(rs, "code"));
+        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + exam);
+        const rt::Variant sResult = rs->Fields(QLatin1String("sResult"));
+        if (sResult.isNull()) {
+            g.setTextMatrix(r, colSResult, QString());
+            forms::MsgBox(QStringLiteral("No result from machine for ") + exam + QStringLiteral("!"));
+        } else {
+            g.setTextMatrix(r, colSResult, analyserResult(sResult, repeated));
+        }
+        const rt::Variant cResult = rs->Fields(QLatin1String("CResult"));
+        const bool sameAsSI = !sResult.isNull() && rt::TextOf(cResult) == rt::TextOf(sResult);
+        g.setTextMatrix(r, colCResult, cResult.isNull() || sameAsSI ? QString() : analyserResult(cResult, repeated));
+        const std::pair<int, const char*> cells[] = {
+            {colSNValue, "sNValue"}, {colSMin, "sMin"},   {colSMax, "sMax"},     {colSUnit, "sUnit"},
+            {colCNValue, "CNValue"}, {colCMin, "CMin"},   {colCMax, "CMax"},     {colCUnit, "CUnit"},
+            {colFactor, "Factor"},   {colFormType, "FormType"}, {colRequestNum, "RequestNum"}};
+        for (const auto& [column, name] : cells)
+            g.setTextMatrix(r, column, field(rs, name));
+        g.setRows(g.Rows() + 1);
+        ui->TxtMethod->setText(c.strResultMethod);
+    }
+    closeIfOpen(rs);
+    Load_ReagentList();
+    g.setRows(g.Rows() - 1);
+}
+
+void frmWithNormalValues::Load_InstrumentValues()
+{
+    RequestContext& c = modMain::ctx();
+    auto& g = *ui->grdEntry;
+    Format_ResultGrid();
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_FormMaker_FillInstrumentValues"),
+                                             {c.strRequestNum, strPickedInstrumentID, QString::number(c.intEntryMode)});
+    if (rs->EOF_()) {
+        closeIfOpen(rs);
+        return;
+    }
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const int r = g.Rows() - 1;
+        const std::pair<int, const char*> cells[] = {
+            {colExamCode, "code"},   {colSNValue, "sNValue"}, {colSMin, "sMin"},     {colSMax, "sMax"},
+            {colSUnit, "sUnit"},     {colCNValue, "CNValue"}, {colCMin, "CMin"},     {colCMax, "CMax"},
+            {colCUnit, "CUnit"},     {colFactor, "Factor"},   {colFormType, "FormType"}, {colRequestNum, "RequestNum"}};
+        for (const auto& [column, name] : cells)
+            g.setTextMatrix(r, column, field(rs, name));
+        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(rs, "Exam"));
+        g.setTextMatrix(r, colSResult, QString());
+        g.setTextMatrix(r, colCResult, QString());
+        g.setRows(g.Rows() + 1);
+    }
+    closeIfOpen(rs);
+    g.setRows(g.Rows() - 1);
+    if (!rt::Trim(strPickedReagentCode).isEmpty()) {
+        QCoreApplication::processEvents();
+        for (int r = 1; r < g.Rows(); ++r)
+            Load_ReagentNormalValues(g.TextMatrix(r, colExamCode), r);
+        QCoreApplication::processEvents();
+    }
+    Setup_AgeList();
 }
 
 // ---- saving ---------------------------------------------------------------------------------

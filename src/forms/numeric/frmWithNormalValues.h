@@ -78,12 +78,23 @@ private:
     void Load_ResultRows();
     void Build_ResultStatements(int Rows);
 
-    // The normal-value lists and the analyser road: their own procedures fill these in.
-    void Setup_AgeList() {}
-    void Select_AgeGroup(const QString& ExamCode, int Row) { (void)ExamCode, (void)Row; }
-    void Load_ReagentList() {}
-    void Load_NewReagentList() {}
-    void Load_InstrumentValues() {}
+    // Normal values by age group and by reagent and sex. Choosing a list position reloads every
+    // row through the list's click handler.
+    void Setup_AgeList();
+    void Load_AgeNormalValues(const QString& ExamCode, int Row);
+    void Select_AgeGroup(const QString& ExamCode, int Row);
+    void Load_ReagentList() { Fill_ReagentList(false); }
+    void Load_NewReagentList();
+    void Fill_ReagentList(bool NewRows);
+    void Load_ReagentNormalValues(const QString& ExamCode, int Row);
+    void cboAge_Click();
+    void cboMethod_Click();
+    QString Chosen_ReagentCode() const;
+
+    // The instrument road.
+    void chkInstrument_Click();
+    void Load_MachineResults();
+    void Load_InstrumentValues();
 
     void grdEntry_KeyDown(int& KeyCode, int& Shift);
     void grdEntry_Change();
@@ -105,4 +116,10 @@ private:
     QString m_submitted; // the entry-date texts of the last statements built
     QString m_logbook;
     bool m_normalValuesOpen = false; // F3: columns 4 and 5 take text until the window closes
+    // The reagent code of each cboMethod item, whole: the item text only shows the name.
+    std::vector<QString> m_reagentCodes;
+    // The last instrument picked; kept when "Manual" is checked again, never saved.
+    QString strPickedInstrumentID;
+    QString strPickedInstrumentName;
+    QString strPickedReagentCode;
 };
