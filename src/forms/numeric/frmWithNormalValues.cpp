@@ -128,6 +128,10 @@ void frmWithNormalValues::Format_ResultGrid()
     auto& g = *ui->grdEntry;
     g.setCols(kLayoutCols);
     g.setRows(2);
+    // The kept row must not carry a result of the road loaded before (an analyser value shown
+    // after going back to manual entry).
+    for (int column = 0; column < kLayoutCols; ++column)
+        g.setTextMatrix(1, column, QString());
     g.setFixedCols(2);
     const std::pair<int, int> widths[] = {{colRequestNum, 0}, {colExamCode, 0}, {colExamName, 2600}, {colSResult, 2000},
                                           {colSNValue, 1500}, {colSMin, 0},      {colSMax, 0},         {colSUnit, 1000},
@@ -405,6 +409,9 @@ void frmWithNormalValues::Show_Computation(int Row)
     if (examID == 1)
         dialog->Control<forms::TextBox>(QStringLiteral("txtResult2")).setText(sample + QStringLiteral("S"));
     dialog->Show(forms::vbModal);
+    // Closed without computing: the result stays as it was.
+    if (!dialog->property("Computed").toBool())
+        return;
     QString result = rt::Format(rt::Variant(dialog->property("dblResult").toDouble()), QStringLiteral("0.00"));
     if (dialog->property("intRepeated").toInt() == 1)
         result.prepend(QLatin1Char('*'));

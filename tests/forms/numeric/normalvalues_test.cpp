@@ -176,6 +176,9 @@ TEST_F(NormalValuesTest, ATestWithoutAnAnalyserValueAndASampleWithNone)
     // Back to manual and the analyser again for a sample it holds nothing for.
     ScriptedUser user;
     manual(w).setValue(1);
+    // Nothing saved for this request: no analyser value may stay behind in the manual rows.
+    for (int r = 1; r < grid(w).Rows(); ++r)
+        EXPECT_EQ(grid(w).TextMatrix(r, W::colSResult), QString()) << r;
     w.Control<qm::forms::TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-0999"));
     pickNext(user, QStringLiteral("INS01"));
     manual(w).setValue(0);
