@@ -13,3 +13,25 @@ INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, Doc
                           Transplant, Dialysis, SpecimenID, PathologistID, ReaderID, PhysicianID, ResidentID, DateFinished) VALUES
     ('LAB-0111', 'V260002', 'H000102', 'CH001', '2026-12-27 08:00:00', 'D001', 'N', 'CHG-26-7111', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);
+
+-- LAB-0140, a renal panel by age group whose rows select different groups: the adult creatinine
+-- (form type P) first, a newborn's urea (form type NB) last.
+INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, SectionID, SpecimenID, Method, WithReagent, SupExamID) VALUES
+    ('CH140', 'Renal Panel', 'P', '1', 'A', 'S02', 'Mixed', 0, NULL);
+INSERT INTO BUILD_FILE..tbCoLabAgeGroup (LabExamID, AgeCode, Age) VALUES
+    ('CH140', 1, 'Newborn'), ('CH140', 2, 'Child'), ('CH140', 3, 'Adult');
+INSERT INTO BUILD_FILE..tbCoLabExamTest (LabExamID, LineNo, TestCode, TestName, NormalValue, MinValue, MaxValue, Unit,
+                                        CNormalValue, CMinValue, CMaxValue, CUnit, Factor, FormType) VALUES
+    ('CH140', 1, 'CH002', 'Creatinine', '53 - 115',  '53',  '115', 'umol/L', '0.6 - 1.3', '0.6', '1.3', 'mg/dL', '88.4',  'P'),
+    ('CH140', 2, 'UREA',  'Urea',       '2.5 - 7.1', '2.5', '7.1', 'mmol/L', '15 - 43',   '15',  '43',  'mg/dL', '0.166', 'NB');
+INSERT INTO BUILD_FILE..tbcoLabNValueFormat (ExamCode, IsAge, IsReagent) VALUES ('UREA', 1, 0);
+INSERT INTO BUILD_FILE..tbcoLabAgeNValue (ExamCode, GroupNo, RangeValue, MinValue, MaxValue, Unit,
+                                          CRangeValue, CMinValue, CMaxValue, ConversionUnit, ConversionFactor) VALUES
+    ('UREA', 1, '0.8 - 5.4', '0.8', '5.4', 'mmol/L', '5 - 32',  '5',  '32', 'mg/dL', '0.166'),
+    ('UREA', 3, '2.5 - 7.1', '2.5', '7.1', 'mmol/L', '15 - 43', '15', '43', 'mg/dL', '0.166');
+INSERT INTO BUILD_FILE..tbcoLabFormTypeCode (FormType, HasAge, AgeCode, HasReagent, ReagentID) VALUES
+    ('NB', 1, 0, 0, NULL);
+INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
+                          Transplant, Dialysis, SpecimenID, PathologistID, ReaderID, PhysicianID, ResidentID, DateFinished) VALUES
+    ('LAB-0140', 'V260002', 'H000102', 'CH140', '2026-12-27 08:00:00', 'D001', 'N', 'CHG-26-7140', '',
+     'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);

@@ -111,6 +111,21 @@ TEST_F(NormalValuesTest, AgeGroupsFillTheListAndEachChoiceReloadsTheRows)
     EXPECT_TRUE(saved[0].startsWith(QStringLiteral("Creatinine|50|umol/L|27 - 62|"))) << saved[0].toStdString();
 }
 
+TEST_F(NormalValuesTest, RowsSelectingDifferentAgeGroupsTakeTheLastRowsGroup)
+{
+    W& w = open(QStringLiteral("LAB-0140")); // creatinine selects the adults, urea after it the newborns
+    ComboBox& ages = combo(w, "cboAge");
+    ASSERT_EQ(ages.ListCount(), 3);
+    EXPECT_EQ(ages.ListIndex(), 0);
+    EXPECT_EQ(grid(w).TextMatrix(1, W::colSNValue), QStringLiteral("27 - 88"));
+    EXPECT_EQ(grid(w).TextMatrix(2, W::colSNValue), QStringLiteral("0.8 - 5.4"));
+    EXPECT_EQ(grid(w).TextMatrix(2, W::colCNValue), QStringLiteral("5 - 32"));
+    // A group the urea has no values for keeps its row as it was.
+    ages.setListIndex(1);
+    EXPECT_EQ(grid(w).TextMatrix(1, W::colSNValue), QStringLiteral("27 - 62"));
+    EXPECT_EQ(grid(w).TextMatrix(2, W::colSNValue), QStringLiteral("0.8 - 5.4"));
+}
+
 TEST_F(NormalValuesTest, AnExamWithoutAgeOrReagentFormatKeepsItsOwnValues)
 {
     W& w = open(QStringLiteral("LAB-0102"));
