@@ -49,14 +49,18 @@ protected:
         report(QStringLiteral("Folder"), QString()); // the project's reports
         report(QStringLiteral("PrintToFile"), prints.path());
     }
-    // A new database, entry class and signatories record, for a case of its own.
-    void fresh()
+    // A new database, entry class and signatories record, for a case of its own; `extraFixture`
+    // names one more fixture file of this folder.
+    void fresh(const char* extraFixture = nullptr)
     {
         window.reset();
         entry.reset();
         if (!folder.isEmpty())
             QDir(folder).removeRecursively();
-        build({readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/requests.sql"))});
+        QStringList fixtures{readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/requests.sql"))};
+        if (extraFixture)
+            fixtures << readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/") + QLatin1String(extraFixture));
+        build(fixtures);
         Forget_Signatories();
         entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
         entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));

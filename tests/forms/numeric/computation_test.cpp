@@ -15,13 +15,7 @@ protected:
     void SetUp() override
     {
         NumericTest::SetUp();
-        window.reset();
-        entry.reset();
-        QDir(folder).removeRecursively();
-        build({readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/requests.sql")),
-               readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/computed.sql"))});
-        entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
-        entry->setProperty("CanVerify", true);
+        fresh("computed.sql");
     }
     static void enterIn(Form& f, const char* control, const QString& text = {})
     {

@@ -18,13 +18,7 @@ protected:
     void SetUp() override
     {
         NumericTest::SetUp();
-        window.reset();
-        entry.reset();
-        QDir(folder).removeRecursively();
-        build({readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/requests.sql")),
-               readFile(QStringLiteral(QM_TEST_DIR "/forms/numeric/normalvalues.sql"))});
-        entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
-        entry->setProperty("CanVerify", true);
+        fresh("normalvalues.sql");
     }
     static ComboBox& combo(Form& w, const char* name) { return w.Control<ComboBox>(QLatin1String(name)); }
     static qm::forms::CheckBox& manual(Form& w) { return w.Control<qm::forms::CheckBox>(QStringLiteral("chkInstrument")); }
