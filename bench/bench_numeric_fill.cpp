@@ -2,6 +2,7 @@
 // depend on the age group and on the reagent (the lists filled, a group and a kit chosen for each
 // row, every row's values read for them), beside the same procedure calls run directly on the
 // connection; the ratio is printed at the end.
+#include "BenchWindows.h"
 #include "entry/modMain.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
@@ -192,20 +193,6 @@ BENCHMARK(BM_SameCallsDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("QUENMOOR_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double window = timePerFill()["window"];
-    const double direct = timePerFill()["direct"];
-    if (window > 0 && direct > 0)
-        std::printf("one fill of a twenty-test exam with age and reagent values: window %.1f us, "
-                    "same calls directly %.1f us, ratio %.2f\n",
-                    window * 1e6, direct * 1e6, window / direct);
-    benchmark::Shutdown();
-    modMain::SetConnection(nullptr);
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "one fill of a twenty-test exam with age and reagent values", "same calls directly",
+                               [] { return std::pair{timePerFill()["window"], timePerFill()["direct"]}; });
 }

@@ -1,6 +1,7 @@
 // One save of a ten-row numeric result through frmWithNormalValues (statements built from the
 // grid, the logbook check, each row's statement and verification in one transaction), beside the
 // same statements run directly on the connection; the ratio is printed at the end.
+#include "BenchWindows.h"
 #include "entry/modMain.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
@@ -133,19 +134,6 @@ BENCHMARK(BM_SameStatementsDirectly)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("QUENMOOR_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double window = timePerSave()["window"];
-    const double direct = timePerSave()["direct"];
-    if (window > 0 && direct > 0)
-        std::printf("one save of a ten-row result: window %.1f us, same statements directly %.1f us, ratio %.2f\n",
-                    window * 1e6, direct * 1e6, window / direct);
-    benchmark::Shutdown();
-    modMain::SetConnection(nullptr);
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "one save of a ten-row result", "same statements directly",
+                               [] { return std::pair{timePerSave()["window"], timePerSave()["direct"]}; });
 }
