@@ -125,6 +125,7 @@ QString frmMedTech::ShownName(const QString& name, int minimumLength)
 void frmMedTech::StartUp()
 {
     m_cancelled = false;
+    m_kept.reset(); // what an earlier showing kept and nobody wrote is not this request's
     m_medTechID.clear();
     VerifierID.clear();
     if (m_newFormat)
@@ -235,6 +236,12 @@ void frmMedTech::Finish(bool cancelled)
     Set_PaperSize();
     const QString request = rt::Trim(m_requestNum);
     const QString pathologist = ui->txtPathologist->Text();
+    if (m_defer) {
+        m_kept = KeptSignatories{request, m_medTechID, VerifierID, pathologist, VerifyInForce()};
+        Unload();
+        m_cancelled = cancelled;
+        return;
+    }
     data::Connection& cn = modMain::cnLab();
     bool began = false;
     try {
@@ -258,6 +265,18 @@ void frmMedTech::Finish(bool cancelled)
     m_cancelled = cancelled;
 }
 
+void frmMedTech::Record_Signatories()
+{
+    if (!m_kept)
+        return;
+    const KeptSignatories k = *m_kept;
+    m_kept.reset();
+    data::Connection& cn = modMain::cnLab();
+    if (k.verify)
+        cn.CallProcedure(QStringLiteral("LABORATORY..Lab_UpdateVerified"), {k.request, k.medTechID, k.verifierID, k.pathologist});
+    cn.CallProcedure(QStringLiteral("LABORATORY..Lab_UpdateMedTech"), {k.request, k.medTechID, k.pathologist});
+}
+
 void frmMedTech::Form_QueryUnload(int&, int UnloadMode)
 {
     // Closed without Finish or Cancel: nothing was recorded, so nothing should be printed.
@@ -269,6 +288,7 @@ void frmMedTech::Form_Unload(int&)
 {
     // The options of this showing end with it.
     m_verify = false;
+    m_defer = false;
     m_verifyRequest.clear();
     m_pathologist.clear();
     m_showPaperSizeOption.clear();

@@ -16,6 +16,7 @@
 #include "platform/forms/Form.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui { class frmMedTech; }
 namespace qm::forms { class TextBox; }
@@ -31,6 +32,7 @@ class frmMedTech : public qm::forms::Form {
     Q_PROPERTY(bool Cancel READ cancelFlag WRITE setCancel)
     Q_PROPERTY(bool NewFormat READ newFormat WRITE setNewFormat)
     Q_PROPERTY(bool Verify READ verify WRITE setVerify)
+    Q_PROPERTY(bool DeferRecording READ deferRecording WRITE setDeferRecording)
 
 public:
     frmMedTech();
@@ -52,6 +54,12 @@ public:
     void setCancel(bool on) { m_cancelled = on; }
     void setNewFormat(bool on) { m_newFormat = on; }
     void setVerify(bool on);
+    // For one showing: Finish and Cancel keep the signatories for Record_Signatories instead of
+    // writing them, so that a caller writes them in the transaction of its own statements.
+    void setDeferRecording(bool on) { m_defer = on; }
+    // Writes what a deferred showing kept, inside the caller's transaction; nothing when the
+    // showing kept nothing (closed by its close box). Errors reach the caller.
+    Q_INVOKABLE void Record_Signatories();
 
     // The medical technologist's employee code as held now (start-up or pick).
     QString MedTechID() const { return m_medTechID; }
@@ -71,6 +79,7 @@ private:
     bool cancelFlag() const { return m_cancelled; }
     bool newFormat() const { return m_newFormat; }
     bool verify() const { return m_verify; }
+    bool deferRecording() const { return m_defer; }
 
     void StartUp();
     bool VerifyInForce() const;
@@ -93,6 +102,12 @@ private:
     bool m_newFormat = false;
     bool m_verify = false;
     QString m_verifyRequest;   // the request that was current when Verify was set
+    bool m_defer = false;
+    struct KeptSignatories {
+        QString request, medTechID, verifierID, pathologist;
+        bool verify = false;
+    };
+    std::optional<KeptSignatories> m_kept;
     QString m_medTechID;
     // The texts the dialog put into the name boxes for the people it holds: a box showing
     // anything else was typed over and names nobody chosen.

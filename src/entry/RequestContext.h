@@ -36,7 +36,8 @@ struct PatientRequestInfo {
     QString strLabExamID;
 };
 
-// The saved-result header, as Lab_FormMaker_GetResult returns it (entry mode: intEntryMode).
+// The saved-result header, as Lab_FormMaker_GetResult returns it (entry mode: intEntryMode). A
+// moment saved as Null reads as Date(): no moment.
 struct ResultHeader {
     qm::rt::Date dtLRALogbookTime;
     qm::rt::Date dtSampleSubmitted;

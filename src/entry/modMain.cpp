@@ -40,6 +40,14 @@ rt::Date date(const data::Recordset& rs, const char* field)
     return rt::CDate(rs.Fields(QString::fromLatin1(field)));
 }
 
+// A saved moment may be Null (a result saved without it): no moment, and the window's pickers take
+// the clock's instead of the window failing to open.
+rt::Date momentOrNone(const data::Recordset& rs, const char* field)
+{
+    const rt::Variant v = rs.Fields(QString::fromLatin1(field));
+    return v.isNull() ? rt::Date() : rt::CDate(v);
+}
+
 } // namespace
 
 RequestContext& ctx()
@@ -179,14 +187,14 @@ void Get_ResultHeader()
         return;
     }
     ResultHeader h;
-    h.dtLRALogbookTime = date(*rs, "lratime");
-    h.dtSampleSubmitted = date(*rs, "samplesubmitted");
-    h.dtResultDate = date(*rs, "ResultDate");
+    h.dtLRALogbookTime = momentOrNone(*rs, "lratime");
+    h.dtSampleSubmitted = momentOrNone(*rs, "samplesubmitted");
+    h.dtResultDate = momentOrNone(*rs, "ResultDate");
     const std::int16_t entryMode = rt::CInt(rs->Fields(QStringLiteral("EntryMode")));
     h.strRemarks = text(*rs, "Remarks");
     h.strAccessionNum = text(*rs, "AccessionNum");
     h.strResultMethod = text(*rs, "Method");
-    h.dtResultFinished = date(*rs, "DateFinished");
+    h.dtResultFinished = momentOrNone(*rs, "DateFinished");
     h.strInstrumentID = textOrEmpty(*rs, "InstrumentID");
     rs->Close();
     static_cast<ResultHeader&>(c) = h;

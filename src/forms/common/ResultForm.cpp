@@ -3,10 +3,15 @@
 #include "entry/FormHelpers.h"
 #include "entry/ResultWindow.h"
 #include "entry/modMain.h"
+#include "entry/modReport.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
 #include "forms/common/Signatories.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/DTPicker.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/KeyRouter.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TextBox.h"
@@ -54,6 +59,7 @@ void ResultForm::Setup_Template()
 {
     wireButtons();
     wireEvents();
+    wireEnter();
     if (m_template.apostropheFilter)
         setKeyPreview(true);
 }
@@ -72,33 +78,20 @@ void ResultForm::wireButtons()
             setDialogVerify();
         Save_And_Print(true, true);
     };
-    Control<CommandButton>(QStringLiteral("cmdExam")).Click = [this] { Unload(); };
+    CommandButton& exit = HasControl(QStringLiteral("cmdExam")) ? Control<CommandButton>(QStringLiteral("cmdExam"))
+                                                                 : Control<CommandButton>(QStringLiteral("cmdExam"), 1);
+    exit.Click = [this] { Unload(); };
+    // Leaving must not first insist on a sample number.
+    exit.setCausesValidation(false);
+    if (m_template.exitOnEscape)
+        exit.setCancel(true);
 }
 
 void ResultForm::wireEvents()
 {
-    // Enter moves on, as a Tab would, in every picker and in the boxes the window names.
-    auto moveOn = [this](int& KeyCode, int) {
-        if (KeyCode == forms::vbKeyReturn)
-            SendTab();
-    };
-    for (DTPicker* picker : findChildren<DTPicker*>())
-        picker->KeyDown = moveOn;
-    for (const QString& name : m_template.enterMovesOn)
-        controlBase(Control(name)).KeyDown = moveOn;
-
     const SampleNumberCheck& s = m_template.sampleNumber;
-    if (s.box) {
-        auto& box = controlBase(Control(QLatin1String(s.box)));
-        box.Validate = [this](bool& Cancel) { Check_SampleNumber(Cancel); };
-        if (s.onEnter)
-            box.KeyDown = [this](int& KeyCode, int) {
-                if (KeyCode != forms::vbKeyReturn)
-                    return;
-                bool cancel = false;
-                Check_SampleNumber(cancel);
-            };
-    }
+    if (s.box)
+        controlBase(Control(QLatin1String(s.box))).Validate = [this](bool& Cancel) { Check_SampleNumber(Cancel); };
 
     if (m_template.growingRemarks) {
         QWidget& remarks = Control(QStringLiteral("txtRemarks"));
@@ -129,7 +122,79 @@ void ResultForm::wireEvents()
     }
 }
 
-void ResultForm::Check_SampleNumber(bool& Cancel)
+// Enter moves on as a Tab would where the template says, by key-down or by key-press.
+void ResultForm::wireEnter()
+{
+    const auto onKeyDown = [this](forms::ControlBase& c) {
+        c.KeyDown = [this](int& KeyCode, int) {
+            if (KeyCode == forms::vbKeyReturn)
+                SendTab();
+        };
+    };
+    const auto onKeyPress = [this](forms::ControlBase& c) {
+        c.KeyPress = [this](int& KeyAscii) {
+            if (KeyAscii == forms::vbKeyReturn) {
+                KeyAscii = 0; // the move takes the Enter: no line break, no beep
+                SendTab();
+            }
+        };
+    };
+
+    if (m_template.pickersEnter == PickerEnter::All) {
+        for (DTPicker* picker : findChildren<DTPicker*>())
+            onKeyDown(*picker);
+    } else {
+        for (const QString& name : m_template.enterPickers)
+            onKeyDown(Control<DTPicker>(name));
+    }
+
+    for (const EnterMove& m : m_template.enterMovesOn) {
+        const QString name = QLatin1String(m.control);
+        std::vector<forms::ControlBase*> targets;
+        if (HasControl(name)) {
+            targets.push_back(&controlBase(Control(name)));
+        } else {
+            // A control array: every element, whatever its index.
+            for (QWidget* w : findChildren<QWidget*>()) {
+                QString base;
+                auto* c = dynamic_cast<forms::ControlBase*>(w);
+                if (c && forms::ControlBase::indexSuffix(w->objectName(), &base) >= 0 && base == name)
+                    targets.push_back(c);
+            }
+            if (targets.empty())
+                rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": ") + name);
+        }
+        for (forms::ControlBase* c : targets)
+            m.on == EnterMove::KeyPress ? onKeyPress(*c) : onKeyDown(*c);
+    }
+
+    const SampleNumberCheck& s = m_template.sampleNumber;
+    if (!s.box || s.enter == SampleEnter::Nothing)
+        return;
+    auto& box = controlBase(Control(QLatin1String(s.box)));
+    if (s.enter == SampleEnter::Tab) {
+        s.enterOnKeyPress ? onKeyPress(box) : onKeyDown(box);
+        return;
+    }
+    if (s.enterOnKeyPress) {
+        box.KeyPress = [this](int& KeyAscii) {
+            if (KeyAscii != forms::vbKeyReturn)
+                return;
+            KeyAscii = 0;
+            bool cancel = false;
+            Check_SampleNumber(cancel, true);
+        };
+    } else {
+        box.KeyDown = [this](int& KeyCode, int) {
+            if (KeyCode != forms::vbKeyReturn)
+                return;
+            bool cancel = false;
+            Check_SampleNumber(cancel, true);
+        };
+    }
+}
+
+void ResultForm::Check_SampleNumber(bool& Cancel, bool enter)
 {
     const SampleNumberCheck& s = m_template.sampleNumber;
     if (rt::Trim(Control<forms::TextBox>(QLatin1String(s.box)).Text()).isEmpty()) {
@@ -137,14 +202,20 @@ void ResultForm::Check_SampleNumber(bool& Cancel)
         Cancel = true;
         return;
     }
-    if (!s.nextPicker || !HasControl(QLatin1String(s.nextPicker)))
+    // A click (or an access key) sends the focus where the user chose; only Tab and Enter go on
+    // to the window's next picker.
+    if (!enter && forms::KeyRouter::instance().pointedMove())
         return;
-    QWidget& picker = Control(QLatin1String(s.nextPicker));
-    if (!picker.isVisible())
+    QWidget* picker = s.nextPicker && HasControl(QLatin1String(s.nextPicker)) ? &Control(QLatin1String(s.nextPicker))
+                                                                             : nullptr;
+    if (!picker || !picker->isVisible()) {
+        if (enter)
+            SendTab();
         return;
+    }
     // After the move that is running: the picker, not the control the move was heading for.
-    QPointer<QWidget> target(&picker);
-    QTimer::singleShot(0, &picker, [target] {
+    QPointer<QWidget> target(picker);
+    QTimer::singleShot(0, picker, [target] {
         if (target)
             target->setFocus(Qt::OtherFocusReason);
     });
@@ -176,6 +247,131 @@ void ResultForm::Form_Unload(int& Cancel)
         modMain::ReleaseConnSettings();
 }
 
+// ---- start-up and loading ---------------------------------------------------------------------
+
+void ResultForm::Apply_StartupRights()
+{
+    const StartupRights& r = m_template.rights;
+    const RequestContext& c = modMain::ctx();
+    if (r.lockMedTechFrame)
+        modMain::Lock_MedTechFrame(*this);
+    if (r.setButtons)
+        modMain::Set_Buttons(*this, c.blnCanVerify, c.blnCanVerify, true);
+    if (r.checkRights)
+        modMain::Check_Rights(*this);
+    // CanVerify is the host's access right: no window may leave it unchecked.
+    if (!c.blnCanVerify)
+        for (const QString& name : {modMain::kVerifyButton, modMain::kPrintButton})
+            Control(name).setEnabled(false);
+}
+
+bool ResultForm::Has_SavedResult()
+{
+    const RequestContext& c = modMain::ctx();
+    auto rs = modMain::cnLab().Execute(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"),
+                                       {c.strRequestNum});
+    const bool logbook = !rs->EOF_();
+    rs->Close();
+    // A logbook row without a saved header has no moments to show.
+    return logbook && c.dtResultDate != rt::Date();
+}
+
+void ResultForm::Fill_ResultHeader()
+{
+    modMain::Get_ResultHeader();
+    if (!m_template.header.shown)
+        return;
+    if (Has_SavedResult())
+        Show_ResultHeader();
+    else
+        Set_PickersToNow(m_template.header.pairs);
+}
+
+namespace {
+
+struct PairPickers {
+    int pair;
+    const char* date;
+    const char* time;
+    rt::Date ResultHeader::*moment;
+};
+const PairPickers kPairs[] = {
+    {modMain::edSubmitted, "dtSubmitted", "dtSubmittedTime", &ResultHeader::dtSampleSubmitted},
+    {modMain::edLogbook, "dtLRADate", "dtLRATime", &ResultHeader::dtLRALogbookTime},
+    {modMain::edFinished, "dtFinishedDate", "dtFinishedTime", &ResultHeader::dtResultFinished},
+    {modMain::edReported, "dtReportDate", "dtReportTime", &ResultHeader::dtResultDate},
+};
+
+rt::Date toMinute(const rt::Date& d) { return modMain::EntryDateValue(modMain::Format_EntryDate(d, d)); }
+
+} // namespace
+
+rt::Date ResultForm::PickerMoment()
+{
+    return toMinute(m_template.header.clock == PickerClock::Server ? modMain::Get_ServerDate() : rt::Date::now());
+}
+
+void ResultForm::Set_PickersToNow(int pairs)
+{
+    // One reading per picker, date before time, as the pickers were always filled.
+    for (const PairPickers& p : kPairs) {
+        if (!(pairs & p.pair))
+            continue;
+        Control<DTPicker>(QLatin1String(p.date)).setValue(PickerMoment());
+        Control<DTPicker>(QLatin1String(p.time)).setValue(PickerMoment());
+    }
+}
+
+void ResultForm::Show_ResultHeader()
+{
+    const RequestContext& c = modMain::ctx();
+    if (m_template.sampleNumber.box)
+        Control<forms::TextBox>(QLatin1String(m_template.sampleNumber.box)).setText(c.strAccessionNum);
+    for (const PairPickers& p : kPairs) {
+        if (!(m_template.header.pairs & p.pair))
+            continue;
+        // A moment saved as Null comes back empty: the pickers take the clock's, as on a new request.
+        const rt::Date saved = c.*(p.moment);
+        const rt::Date value = saved == rt::Date() ? PickerMoment() : toMinute(saved);
+        Control<DTPicker>(QLatin1String(p.date)).setValue(value);
+        Control<DTPicker>(QLatin1String(p.time)).setValue(value);
+    }
+    if (HasControl(QStringLiteral("txtRemarks")))
+        Control(QStringLiteral("txtRemarks")).setProperty("Text", c.strRemarks);
+}
+
+modMain::EntryDates ResultForm::Keep_ResultHeader(int pairs)
+{
+    RequestContext& c = modMain::ctx();
+    const modMain::EntryDates d = modMain::Format_EntryDates(*this, pairs);
+    if (pairs & modMain::edSubmitted)
+        c.dtSampleSubmitted = modMain::EntryDateValue(d.Submitted);
+    if (pairs & modMain::edLogbook)
+        c.dtLRALogbookTime = modMain::EntryDateValue(d.Logbook);
+    if (pairs & modMain::edFinished)
+        c.dtResultFinished = modMain::EntryDateValue(d.Finished);
+    if (m_template.sampleNumber.box)
+        c.strAccessionNum = Control<forms::TextBox>(QLatin1String(m_template.sampleNumber.box)).Text();
+    if (HasControl(QStringLiteral("txtRemarks")))
+        c.strRemarks = Control(QStringLiteral("txtRemarks")).property("Text").toString();
+    return d;
+}
+
+// ---- printing ----------------------------------------------------------------------------------
+
+void ResultForm::Show_WindowReport(const QString& file, const rt::VariantList& params,
+                                   const std::vector<SubReport>& subreports, const QString& title, bool directPrint)
+{
+    forms::HourglassGuard hourglass;
+    const QString database = QStringLiteral("LABORATORY");
+    modMain::Open_Report(file, database, params);
+    for (const SubReport& sub : subreports)
+        modMain::Open_SubReport(sub.name, database, sub.params);
+    modMain::Show_Report(false, title, directPrint);
+}
+
+// ---- the driver --------------------------------------------------------------------------------
+
 void ResultForm::showSignatories(bool Verify, bool& cancelled)
 {
     const DriverVariant& v = m_template.variant;
@@ -202,6 +398,9 @@ void ResultForm::showSignatories(bool Verify, bool& cancelled)
         dialog.HideMedTechRow();
     if (v.offerNewFormat)
         dialog.OfferNewFormat();
+    // The statements come after the dialog: the signatories wait for their transaction.
+    if (v.saveAfterDialog)
+        dialog.setDeferRecording(true);
     m_dialogVerifySet = false; // the dialog clears it when it closes
     dialog.Show();
     cancelled = dialog.Cancelled();
@@ -237,6 +436,11 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
         QWidget& b = Control(name);
         buttons.push_back({&b, controlBase(b).Enabled()});
     }
+    const auto giveButtonsBack = [&buttons] {
+        for (const ButtonState& b : buttons)
+            if (b.button)
+                b.button->setEnabled(b.enabled);
+    };
     modMain::Enable_Buttons(*this, false);
     mVerify = Verify;
 
@@ -244,58 +448,68 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
     try {
         saved = Save_Step();
     } catch (...) {
-        saved = false;
         // An error outside the saving steps' own trap: reported by the event guard.
-        for (const ButtonState& b : buttons)
-            if (b.button)
-                b.button->setEnabled(b.enabled);
+        giveButtonsBack();
         clearDialogVerify();
         throw;
     }
     if (!saved) {
         // The dialog's Verify holds only for a showing; there is none.
         clearDialogVerify();
-        for (const ButtonState& b : buttons)
-            if (b.button)
-                b.button->setEnabled(b.enabled);
+        giveButtonsBack();
         return;
     }
 
-    // Saved: whatever fails from here on, the result stays saved and the window closes.
-    struct UnloadAtEnd {
-        ResultForm* w;
-        bool keep = false;
-        ~UnloadAtEnd()
-        {
-            forms::Screen_MousePointer(forms::vbDefault);
-            if (keep)
+    // Saved, except on the variant whose statements are written after the dialog.
+    bool committed = !v.saveAfterDialog;
+    QString error;
+    try {
+        bool cancelled = false;
+        if (v.showDialog)
+            showSignatories(Verify, cancelled);
+        else
+            clearDialogVerify();
+        bool print = v.printWhenCancelled || !cancelled;
+        if (v.saveAfterDialog) {
+            if (!Save_After_Signatories()) {
+                // Nothing of this save remains: the window stays with what was typed.
+                giveButtonsBack();
                 return;
-            try {
-                w->Unload();
-            } catch (...) {
-                w->ForceUnload(); // an error of the unload must not hide the one being reported
             }
+            committed = true;
+            print = !cancelled;
         }
-    } unloadAtEnd{this};
-
-    bool cancelled = false;
-    if (v.showDialog)
-        showSignatories(Verify, cancelled);
-    else
+        if (print)
+            Print_Step();
+    } catch (...) {
         clearDialogVerify();
-
-    bool print = v.printWhenCancelled || !cancelled;
-    if (v.saveAfterDialog) {
-        if (!Save_After_Signatories()) {
-            // Nothing of this save remains: the window stays with what was typed.
-            unloadAtEnd.keep = true;
-            for (const ButtonState& b : buttons)
-                if (b.button)
-                    b.button->setEnabled(b.enabled);
-            return;
-        }
-        print = !cancelled;
+        error = forms::RunTimeErrorText(std::current_exception());
     }
-    if (print)
-        Print_Step();
+    if (!committed) {
+        // Nothing was written: show what failed and keep what was typed.
+        forms::Screen_MousePointer(forms::vbDefault);
+        giveButtonsBack();
+        forms::MsgBox(error, forms::vbCritical);
+        return;
+    }
+    closeAfterSave(error);
+}
+
+// Whatever failed after the save committed, the result stays saved and the window closes, never
+// left with its buttons off under the hourglass.
+void ResultForm::closeAfterSave(const QString& error)
+{
+    forms::Screen_MousePointer(forms::vbDefault);
+    if (!error.isEmpty()) {
+        try {
+            forms::MsgBox(QStringLiteral("The result was saved.\n\n") + error, forms::vbCritical);
+        } catch (...) {
+            // A failing message seam must not keep the window open.
+        }
+    }
+    try {
+        Unload();
+    } catch (...) {
+        ForceUnload(); // an error of the unload must not hide the one being reported
+    }
 }

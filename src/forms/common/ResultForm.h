@@ -13,23 +13,32 @@
 //       Q_INVOKABLE void Print_Result() override;
 //   protected:
 //       void SetupUi() override { ui.setupUi(this); Setup_Template(); /* the window's own handlers */ }
-//       void Form_Load() override { modMain::Lock_MedTechFrame(*this); ...; modMain::Check_Rights(*this); }
+//       void Form_Load() override { ...; Fill_ResultHeader(); Apply_StartupRights(); }
 //   private:
 //       Ui::frmExample ui{};
 //   };
 //
-// Setup_Template wires cmdSave, cmdVerify, cmdPrint and cmdExam, the sample-number check, Enter
-// in every date or time picker (and in the boxes the template names) moving on, the remarks box
-// growing while focused, the entry-time pickers' checks, and the apostrophe filter.
+// Setup_Template wires cmdSave, cmdVerify, cmdPrint and cmdExam (the panel ResultButtons.h places),
+// the sample-number check, Enter moving on where the template says, the remarks box growing while
+// focused, the entry-time pickers' checks, the apostrophe filter and Esc on Exit.
 //
 // Save_And_Print: hourglass, the saving buttons disabled, mVerify, the save step; after a
 // successful save the signatories dialog as the window's variant says, the report, and the
 // window unloads. A failed save has shown its message; the window then stays open with
-// everything typed and its buttons as they were, prints nothing and shows no dialog.
+// everything typed and its buttons as they were, prints nothing and shows no dialog. An error
+// after the save committed (the dialog, the report) is shown, and the window closes: the result
+// stays saved.
+//
+// src/forms/common/README.md tells how to add a window.
 #include "forms/common/DriverVariant.h"
+#include "forms/common/SavingSteps.h"
 #include "platform/forms/Form.h"
 
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Variant.h"
+
 #include <QStringList>
+#include <vector>
 
 class Signatories;
 
@@ -38,12 +47,20 @@ inline const char* const kAccessionNumberMessage = "You have to fill-in the ACCE
 inline const char* const kHistopathNumberMessage = "You have to fill-in the HISTOPATH NUMBER first.";
 inline const char* const kCaseNumberMessage = "You have to fill-in the CASE NO. first.";
 
+// What Enter does in the sample-number box.
+enum class SampleEnter {
+    Nothing, // Enter means nothing there
+    Tab,     // Enter moves on like Tab; the check runs as the focus leaves the box
+    Check,   // Enter runs the check at once; a filled box then moves on as a Tab would
+};
+
 // The check of the sample-number box when it loses the focus.
 struct SampleNumberCheck {
     const char* box = nullptr;        // "txtAccNum", "txtHistopathNum"; none: the window has no check
     const char* message = nullptr;
     const char* nextPicker = nullptr; // gets the focus when visible; none: the focus simply moves on
-    bool onEnter = false;             // Enter in the box runs the check at once
+    SampleEnter enter = SampleEnter::Nothing;
+    bool enterOnKeyPress = false;     // Enter is taken in the box's KeyPress, not its KeyDown
 };
 
 // The entry-time pickers' checks (dtLRATime, dtSubmittedTime, where the window has them).
@@ -53,15 +70,54 @@ enum class PickerChecks {
     AgainstOwnDate, // refused when equal to the pair's own date + time
 };
 
+// A control where Enter moves on as a Tab would. A name without an index that the window holds
+// only as a control array (txtResult_0, txtResult_1 ...) stands for every element.
+struct EnterMove {
+    enum Event { KeyDown, KeyPress };
+    const char* control = nullptr;
+    Event on = KeyDown;
+};
+
+// Which date and time pickers move on with Enter.
+enum class PickerEnter {
+    All,    // every picker of the window
+    Listed, // only those in enterPickers; Enter does nothing in the others
+};
+
+// Where the pickers take the moment from when there is no saved one.
+enum class PickerClock {
+    Server,      // the database server's moment, read once per picker
+    Workstation, // this machine's clock
+};
+
+// The saved-result header as the window shows it (Fill_ResultHeader).
+struct HeaderSteps {
+    int pairs = 0;      // modMain::EntryDatePair flags: the picker pairs the window shows
+    bool shown = true;  // false: loaded into the request context but not shown
+    PickerClock clock = PickerClock::Server;
+};
+
+// The start-up rights sequence (Apply_StartupRights), in this order.
+struct StartupRights {
+    bool lockMedTechFrame = true;
+    bool setButtons = true;  // Set_Buttons by the host's CanVerify
+    bool checkRights = true; // Check_Rights, which decides last
+};
+
 struct ResultTemplate {
     ButtonFamily family = ButtonFamily::First;
     DriverVariant variant = DriverVariants::B;
     SampleNumberCheck sampleNumber{};
     bool apostropheFilter = true;
-    QStringList enterMovesOn{};       // boxes besides the pickers where Enter moves on
-    bool growingRemarks = false;      // txtRemarks 2000 twips high while focused, else 315
+    std::vector<EnterMove> enterMovesOn{}; // boxes, arrays and lists besides the pickers
+    PickerEnter pickersEnter = PickerEnter::All;
+    QStringList enterPickers{};            // with PickerEnter::Listed
+    bool growingRemarks = false;           // txtRemarks 2000 twips high while focused, else 315
     PickerChecks pickerChecks = PickerChecks::None;
-    bool releaseConnSettings = false; // on unload
+    bool releaseConnSettings = false;      // on unload
+    bool exitOnEscape = false;             // cmdExam is the window's cancel button
+    HeaderSteps header{};
+    StartupRights rights{};
 };
 
 class ResultForm : public qm::forms::Form {
@@ -81,19 +137,51 @@ protected:
     // Call from SetupUi, right after the Designer class made the controls.
     void Setup_Template();
 
+    // ---- start-up and loading, as every window runs them --------------------------------------
+    // Lock_MedTechFrame, Set_Buttons and Check_Rights as the template's rights say; whatever they
+    // did, Verify and Print are then never enabled when the host's CanVerify is off.
+    void Apply_StartupRights();
+    // Whether the request was saved before: it has its logbook row and a saved header was loaded.
+    bool Has_SavedResult();
+    // The saved header: loaded into the request context, then, unless the template keeps it out of
+    // sight, shown (a saved request) or the pickers set from the clock (a new one).
+    void Fill_ResultHeader();
+    // The loaded header into the window: the sample-number box, the pickers of the template's
+    // pairs (a missing moment takes the clock's) and, where the window has it, txtRemarks.
+    void Show_ResultHeader();
+    // Every picker of `pairs` from the template's clock, to the minute.
+    void Set_PickersToNow(int pairs);
+    // The template's clock now, to the minute.
+    qm::rt::Date PickerMoment();
+    // The typed sample number, remarks and entry dates of `pairs` into the request context's
+    // saved-result header, as the statements and the logbook read them; returns the date texts.
+    modMain::EntryDates Keep_ResultHeader(int pairs);
+
+    // ---- printing -------------------------------------------------------------------------------
+    struct SubReport {
+        QString name;
+        qm::rt::VariantList params;
+    };
+    // Opens the report file on LABORATORY with its parameters and sub-reports and previews it
+    // (or prints it at once).
+    void Show_WindowReport(const QString& file, const qm::rt::VariantList& params,
+                           const std::vector<SubReport>& subreports, const QString& title,
+                           bool directPrint = false);
+
     // The driver behind the saving buttons. `Print` is accepted and never read.
     void Save_And_Print(bool Verify, bool Print);
 
     // The variant's save step; Save_Entries unless the window builds its statements first.
     virtual bool Save_Step() { return Save_Entries(); }
-    // Variant H: the writing of the statements built by Save_Step, after the dialog.
+    // Variant H: the writing of the statements built by Save_Step, after the dialog, in one
+    // transaction with the signatories the dialog kept back (Record_KeptSignatories).
     virtual bool Save_After_Signatories() { return true; }
     virtual void Print_Step() { Print_Result(); }
     // The window's own dialog settings, after the variant's.
     virtual void Signatories_Settings(Signatories& dialog, bool Verify) { (void)dialog, (void)Verify; }
 
-    // The sample-number check as the box's Validate runs it.
-    void Check_SampleNumber(bool& Cancel);
+    // The sample-number check as the box's Validate runs it; `enter`: run by Enter in the box.
+    void Check_SampleNumber(bool& Cancel, bool enter = false);
 
     void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
@@ -103,6 +191,8 @@ protected:
 private:
     void wireButtons();
     void wireEvents();
+    void wireEnter();
+    void closeAfterSave(const QString& error);
     void checkEntryTime(const QString& picker, const QString& date, const QString& message, bool& Cancel);
     void showSignatories(bool Verify, bool& cancelled);
     void setDialogVerify();

@@ -118,20 +118,40 @@ QString SaveRun::Verifier(const QString& RequestNum) const
     return m_options.verifier == VerifierSource::Employee ? ctx().strEmployeeCode : Verifier_For(RequestNum);
 }
 
+bool SaveRun::Verified(const QString& RequestNum) const
+{
+    switch (m_options.scope) {
+    case VerificationScope::PerLine: return false; // each line starts undone
+    case VerificationScope::PerRequest: return m_verified.count(RequestNum) > 0;
+    case VerificationScope::PerSave: return m_savedVerified;
+    }
+    return false;
+}
+
+void SaveRun::MarkVerified(const QString& RequestNum)
+{
+    m_verified.insert(RequestNum);
+    m_savedVerified = true;
+}
+
 int SaveRun::Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement)
 {
     const RequestContext& c = ctx();
-    const bool hadLogbook = HadLogbookAtStart(entry.RequestNum);
-    bool verified = false;
-    if (m_options.recordsVerification && c.blnVerifyMode) {
+    const QString& request = entry.RequestNum;
+    const bool hadLogbook = HadLogbookAtStart(request);
+    bool done = Verified(request);
+    if (m_options.recordsVerification && c.blnVerifyMode && !done) {
         if (hadLogbook)
-            Save_Verification(entry.RequestNum, Verifier(entry.RequestNum));
-        verified = true; // also when the request had no logbook row yet
+            Save_Verification(request, Verifier(request));
+        MarkVerified(request); // also when the request had no logbook row yet
+        done = true;
     }
     const int SaveMode = Save_Logbook_Entry(entry);
     statement(SaveMode);
-    if (m_options.recordsVerification && m_options.verify && !verified)
-        Save_Verification(entry.RequestNum, Verifier(entry.RequestNum));
+    if (m_options.recordsVerification && m_options.verifyAfter && m_options.verify && !done) {
+        Save_Verification(request, Verifier(request));
+        MarkVerified(request);
+    }
     return SaveMode;
 }
 

@@ -25,6 +25,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace qm::forms { class Form; }
 
@@ -84,12 +85,21 @@ enum class VerifierSource {
     Employee,    // the signed-in employee
 };
 
+// How often a save records the verification.
+enum class VerificationScope {
+    PerLine,    // for each line a save writes, with that line's request (the done flag of each line)
+    PerRequest, // once for each request the save writes (several lines of one request: once)
+    PerSave,    // once for the whole save, for the first request that gets it
+};
+
 // Which of the steps a window's save runs.
 struct SaveOptions {
     bool transaction = true;          // false: each statement takes effect when it runs
     bool recordsVerification = false; // the verification before (VerifyMode) or after (a verify button)
     bool verify = false;              // the window's mVerify
     VerifierSource verifier = VerifierSource::Signatories;
+    bool verifyAfter = true;          // false: only the verification before the statement
+    VerificationScope scope = VerificationScope::PerLine;
 };
 
 // One running save: the per-request steps, in their fixed order.
@@ -99,7 +109,8 @@ public:
 
     // For one request: the verification before (VerifyMode on), the logbook row, `statement`
     // with the SaveMode, the verification after (a verify button, when none was recorded before).
-    // Returns the SaveMode.
+    // Call it once per line: the verification runs as the options' scope says, the logbook row is
+    // written by the first line of a request. Returns the SaveMode.
     int Request(const LogbookEntry& entry, const std::function<void(int SaveMode)>& statement);
 
     const SaveOptions& Options() const { return m_options; }
@@ -111,8 +122,13 @@ private:
     // records no verification, also for the rows after the one that writes the logbook row.
     bool HadLogbookAtStart(const QString& RequestNum);
 
+    bool Verified(const QString& RequestNum) const;
+    void MarkVerified(const QString& RequestNum);
+
     SaveOptions m_options;
     std::map<QString, bool> m_hadLogbook;
+    std::set<QString> m_verified; // the requests whose verification step has run
+    bool m_savedVerified = false;
 };
 
 // Runs a whole save: hourglass, transaction, `body`, commit; True when everything was committed,

@@ -3,6 +3,7 @@
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/frmMedTech.h"
 #include "entry/modMain.h"
+#include "platform/com/Registry.h"
 #include "platform/forms/Form.h"
 #include "platform/runtime/Runtime.h"
 
@@ -79,6 +80,13 @@ void Signatories::setRequestNum(const QString& RequestNum) { set("RequestNum", R
 void Signatories::setVerify(bool Verify) { set("Verify", Verify); }
 void Signatories::setShowPaperSizeOption(bool Show) { set("ShowPaperSizeOption", Show); }
 void Signatories::setPathologist(const QString& Pathologist) { set("Pathologist", Pathologist); }
+void Signatories::setDeferRecording(bool Defer) { set("DeferRecording", Defer); }
+
+void Signatories::RecordDeferred()
+{
+    // Errors of the dialog's statements reach the save that called it, which rolls back.
+    qm::com::CallByName(m_dialog, "Record_Signatories");
+}
 
 forms::Form& Signatories::Window() const
 {

@@ -20,6 +20,10 @@ public:
     void setVerify(bool Verify);
     void setShowPaperSizeOption(bool Show);
     void setPathologist(const QString& Pathologist);
+    // For the next showing: Finish and Cancel keep the signatories for RecordDeferred.
+    void setDeferRecording(bool Defer);
+    // Writes the signatories a deferred showing kept, in the caller's transaction.
+    void RecordDeferred();
 
     // A hidden row: its text box and search button disabled and invisible, its label invisible.
     void HideVerifierRow();

@@ -10,6 +10,8 @@
 #include "platform/com/Registry.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "forms/common/ResultButtons.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
@@ -45,12 +47,7 @@ void Send_TabKeystroke(QObject* context)
     });
 }
 
-// A server moment to the minute, as the pickers show it.
-rt::Date ServerMinute()
-{
-    const rt::Date now = modMain::Get_ServerDate();
-    return modMain::EntryDateValue(modMain::Format_EntryDate(now, now));
-}
+constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFinished;
 
 rt::VariantList EmptyValues() { return rt::VariantList(kValues, rt::Variant(QString())); }
 
@@ -60,9 +57,14 @@ frmNVExams::frmNVExams()
     : ResultForm(QStringLiteral("frmNVExams"),
                  {.family = ButtonFamily::First,
                   .variant = DriverVariants::B2,
-                  .sampleNumber = {.box = "txtAccNum", .message = kSampleNumberMessage, .nextPicker = "dtSubmitted"},
-                  .enterMovesOn = {QStringLiteral("TxtMethod")},
-                  .growingRemarks = true}),
+                  .sampleNumber = {.box = "txtAccNum",
+                                   .message = kSampleNumberMessage,
+                                   .nextPicker = "dtSubmitted",
+                                   .enter = SampleEnter::Check,
+                                   .enterOnKeyPress = true},
+                  .enterMovesOn = {{"TxtMethod"}},
+                  .growingRemarks = true,
+                  .header = {.pairs = kPairs}}),
       m_ui(std::make_unique<Ui::frmNVExams>()), ui(*m_ui)
 {
 }
@@ -83,7 +85,6 @@ void frmNVExams::SetupUi()
 void frmNVExams::Form_Load()
 {
     RequestContext& c = modMain::ctx();
-    modMain::Lock_MedTechFrame(*this);
 
     // The legend names the key that enters each text.
     forms::ControlArray<Label> lbl(*this, QStringLiteral("lbl"));
@@ -122,9 +123,7 @@ void frmNVExams::Form_Load()
     mLastStatement = grid.Rows() - 2;
 
     Setup_Exam();
-
-    modMain::Set_Buttons(*this, c.blnCanVerify, c.blnCanVerify, true);
-    modMain::Check_Rights(*this);
+    Apply_StartupRights();
 }
 
 void frmNVExams::Setup_Exam()
@@ -134,28 +133,14 @@ void frmNVExams::Setup_Exam()
 
 void frmNVExams::Fill_Results()
 {
-    RequestContext& c = modMain::ctx();
-    auto rs = modMain::cnLab().Execute(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"),
-                                       {c.strRequestNum});
-    // A logbook row without a saved header has no moments to show: the server's are used then.
-    if (rs->EOF_() || c.dtResultDate == rt::Date()) {
-        for (forms::DTPicker* p : {ui.dtSubmitted, ui.dtSubmittedTime, ui.dtLRADate, ui.dtLRATime, ui.dtFinishedDate,
-                                   ui.dtFinishedTime})
-            p->setValue(ServerMinute());
-    } else {
-        ui.txtAccNum->setText(c.strAccessionNum);
-        ui.dtSubmitted->setValue(c.dtSampleSubmitted);
-        ui.dtSubmittedTime->setValue(c.dtSampleSubmitted);
-        ui.dtLRADate->setValue(c.dtLRALogbookTime);
-        ui.dtLRATime->setValue(c.dtLRALogbookTime);
-        // What was saved shows again, so that a re-save keeps it.
-        ui.TxtMethod->setText(c.strResultMethod.isEmpty() ? c.strMethod : c.strResultMethod);
-        ui.txtRemarks->setText(c.strRemarks);
-        const rt::Date finished = modMain::EntryDateValue(modMain::Format_EntryDate(c.dtResultFinished, c.dtResultFinished));
-        ui.dtFinishedDate->setValue(finished);
-        ui.dtFinishedTime->setValue(finished);
+    const RequestContext& c = modMain::ctx();
+    if (!Has_SavedResult()) {
+        Set_PickersToNow(kPairs);
+        return;
     }
-    rs->Close();
+    Show_ResultHeader();
+    // What was saved shows again, so that a re-save keeps it.
+    ui.TxtMethod->setText(c.strResultMethod.isEmpty() ? c.strMethod : c.strResultMethod);
 }
 
 QString frmNVExams::LayoutCode() const
@@ -169,8 +154,8 @@ void frmNVExams::Quindle_KeyDown(int& KeyCode, int Shift)
     (void)Shift;
     family::Quindle& grid = *ui.Quindle;
     if (KeyCode == forms::vbKeyTab) {
-        if (grid.Row() == grid.Rows() - 1 && ui.cmdSave->isEnabled())
-            ui.cmdSave->setFocus(Qt::TabFocusReason);
+        if (grid.Row() == grid.Rows() - 1 && ui.buttons->cmdSave().isEnabled())
+            ui.buttons->cmdSave().setFocus(Qt::TabFocusReason);
         return;
     }
     const int key = KeyCode - forms::vbKeyF1; // 0 for F1 ... 3 for F4
@@ -185,7 +170,10 @@ void frmNVExams::Quindle_KeyDown(int& KeyCode, int Shift)
         canned = QStringLiteral("POSITIVE");
     else
         return;
-    grid.Set_CellValue(1, 2, canned);
+    // Into the row being worked on, never over a result typed in another.
+    if (grid.Row() < 1)
+        return;
+    grid.Set_CellValue(grid.Row(), 2, canned);
     Send_TabKeystroke(this);
 }
 
@@ -202,9 +190,9 @@ void frmNVExams::Quindle_KeyPress(int& KeyAscii)
         }
     }
     family::Quindle& grid = *ui.Quindle;
-    if (KeyAscii == forms::vbKeyReturn && grid.Row() == grid.Rows() - 1 && ui.cmdSave->isVisible()
-        && ui.cmdSave->isEnabled())
-        ui.cmdSave->setFocus(Qt::TabFocusReason);
+    forms::CommandButton& save = ui.buttons->cmdSave();
+    if (KeyAscii == forms::vbKeyReturn && grid.Row() == grid.Rows() - 1 && save.isVisible() && save.isEnabled())
+        save.setFocus(Qt::TabFocusReason);
 }
 
 void frmNVExams::Quindle_CellChanged()
@@ -260,13 +248,7 @@ bool frmNVExams::Build_ResultStatements()
     mStatements.assign(size_t(mLastStatement + 1), {});
     mLineRequestNums = QStringList(mLastStatement + 1, QString());
 
-    const modMain::EntryDates d =
-        modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    c.dtSampleSubmitted = modMain::EntryDateValue(d.Submitted);
-    c.dtLRALogbookTime = modMain::EntryDateValue(d.Logbook);
-    c.dtResultFinished = modMain::EntryDateValue(d.Finished);
-    c.strAccessionNum = ui.txtAccNum->Text();
-    c.strRemarks = ui.txtRemarks->Text();
+    Keep_ResultHeader(kPairs);
     c.strResultMethod = !ui.TxtMethod->Text().isEmpty() ? ui.TxtMethod->Text() : ui.cboMethod->Text();
 
     const QString code = LayoutCode();
@@ -326,26 +308,23 @@ bool frmNVExams::Save_ResultStatements()
 {
     RequestContext& c = modMain::ctx();
     family::Quindle& grid = *ui.Quindle;
-    // The verification steps are this window's own: the one before the save runs once, for the
-    // first line, and counts as done for the rest even when it found no logbook row.
-    const modMain::SaveOptions options{.transaction = true, .recordsVerification = false, .verify = mVerify};
-    const bool saved = modMain::Run_Save(options, [&](modMain::SaveRun&) {
+    // Every line records the verification of its own request, before it in verify mode.
+    const modMain::SaveOptions options{.transaction = true,
+                                       .recordsVerification = true,
+                                       .verify = mVerify,
+                                       .verifier = modMain::VerifierSource::Employee};
+    const bool saved = modMain::Run_Save(options, [&](modMain::SaveRun& run) {
         ui.pbarSave->setVisible(true);
         ui.lblProgress->setVisible(true);
         ui.pbarSave->setMin(0);
         ui.pbarSave->setMax(mLastStatement + 1);
         ui.pbarSave->setValue(0);
         const QString method = !ui.TxtMethod->Text().isEmpty() ? ui.TxtMethod->Text() : ui.cboMethod->Text();
-        bool verified = false;
         for (int i = 0; i <= mLastStatement; ++i) {
             const QString request = c.strFormType == QLatin1String("P") ? c.strRequestNum : mLineRequestNums[i];
             ui.lblProgress->setCaption(QStringLiteral("Saving ") + grid.Get_CellValue(i + 1, 1) + QStringLiteral("..."));
             const rt::VariantList& statement = mStatements[size_t(i)];
             if (!statement.empty()) { // a line without a statement writes nothing at all
-                if (c.blnVerifyMode && !verified) {
-                    modMain::Save_Verification(request, c.strEmployeeCode);
-                    verified = true;
-                }
                 modMain::LogbookEntry entry;
                 entry.RequestNum = request;
                 entry.EmployeeCode = c.strEmployeeCode;
@@ -353,10 +332,10 @@ bool frmNVExams::Save_ResultStatements()
                 entry.SecondMoment = c.dtLRALogbookTime;
                 entry.SampleNumber = c.strAccessionNum;
                 entry.WindowValues = {QString(), QStringLiteral("1"), method, QString::number(ui.cboMethod->ListIndex())};
-                modMain::Save_Logbook_Entry(entry);
-                modMain::cnLab().CallProcedure(QStringLiteral("Lab_ResultEntryDLL_SaveIndividualResultEntries"), statement);
-                if (mVerify && !verified)
-                    modMain::Save_Verification(request, c.strEmployeeCode);
+                run.Request(entry, [&](int) {
+                    modMain::cnLab().CallProcedure(QStringLiteral("Lab_ResultEntryDLL_SaveIndividualResultEntries"),
+                                                   statement);
+                });
             }
             ui.pbarSave->setValue(ui.pbarSave->Value() + 1);
         }
@@ -367,30 +346,25 @@ bool frmNVExams::Save_ResultStatements()
 
 void frmNVExams::Print_SpecificResult()
 {
-    forms::HourglassGuard hourglass;
     const RequestContext& c = modMain::ctx();
     const QString entryMode = QString::number(c.intEntryMode);
-    static const QStringList preformatted = {"ShortForm.rpt",       "NormalValueFormat.rpt",
-                                             "ConversionFactor.rpt",    "SpecificColumn1.rpt",
-                                             "SpecificColumn2.rpt",     "NormalValueRangeFormat.rpt"};
-    QString file;
-    rt::VariantList params;
-    QStringList subreports;
+    const rt::VariantList subParams = {c.strRequestNum, entryMode};
     if (c.strSectionID == QLatin1String("FLW") && c.strFormType == QLatin1String("P")) {
-        file = QStringLiteral("\\LabPrint_Campath.RPT");
-        params = {c.strAddress, c.strRequestNum, entryMode};
-        subreports = {QStringLiteral("mm3")};
-    } else if (c.strSectionID == QLatin1String("CEL") && c.strFormType == QLatin1String("2")) {
-        file = QStringLiteral("\\LabPrint_Interpretation.RPT");
-        params = {c.strAddress, c.strRequestNum, entryMode};
-    } else {
-        file = MedTechDialog().PaperSize() == QLatin1String("W") ? QStringLiteral("\\LabPrint_PreFormattedExams_WholePage.RPT")
-                                                                 : QStringLiteral("\\LabPrint_PreFormattedExams.RPT");
-        params = {c.strAddress, c.strRequestNum};
-        subreports = preformatted;
+        Show_WindowReport(QStringLiteral("\\LabPrint_Campath.RPT"), {c.strAddress, c.strRequestNum, entryMode},
+                          {{QStringLiteral("mm3"), subParams}}, QStringLiteral("Department of Laboratory Medicine"));
+        return;
     }
-    modMain::Open_Report(file, QStringLiteral("LABORATORY"), params);
-    for (const QString& sub : subreports)
-        modMain::Open_SubReport(sub, QStringLiteral("LABORATORY"), {c.strRequestNum, entryMode});
-    modMain::Show_Report(false, QStringLiteral("Department of Laboratory Medicine"), false);
+    if (c.strSectionID == QLatin1String("CEL") && c.strFormType == QLatin1String("2")) {
+        Show_WindowReport(QStringLiteral("\\LabPrint_Interpretation.RPT"), {c.strAddress, c.strRequestNum, entryMode},
+                          {}, QStringLiteral("Department of Laboratory Medicine"));
+        return;
+    }
+    const QString file = MedTechDialog().PaperSize() == QLatin1String("W")
+                             ? QStringLiteral("\\LabPrint_PreFormattedExams_WholePage.RPT")
+                             : QStringLiteral("\\LabPrint_PreFormattedExams.RPT");
+    std::vector<SubReport> subreports;
+    for (const char* sub : {"ShortForm.rpt", "NormalValueFormat.rpt", "ConversionFactor.rpt", "SpecificColumn1.rpt",
+                            "SpecificColumn2.rpt", "NormalValueRangeFormat.rpt"})
+        subreports.push_back({QLatin1String(sub), subParams});
+    Show_WindowReport(file, {c.strAddress, c.strRequestNum}, subreports, QStringLiteral("Department of Laboratory Medicine"));
 }

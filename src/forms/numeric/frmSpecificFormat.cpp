@@ -6,6 +6,7 @@
 #include "entry/modMain.h"
 #include "entry/modReport.h"
 #include "forms/common/SavingSteps.h"
+#include "forms/common/Signatories.h"
 #include "platform/com/Registry.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
@@ -23,9 +24,7 @@ const com::Registration registration(QStringLiteral("frmSpecificFormat"),
                                      [] { return std::make_unique<frmSpecificFormat>(); });
 
 constexpr int kValues = 26;
-const QString kSignatoryColumns = QStringLiteral("MedTechID, VerifyID, Pathologist, SignedDate, VerifiedDate");
-
-rt::Date minuteOf(const rt::Date& d) { return modMain::EntryDateValue(modMain::Format_EntryDate(d, d)); }
+constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFinished;
 
 } // namespace
 
@@ -33,9 +32,14 @@ frmSpecificFormat::frmSpecificFormat()
     : ResultForm(QStringLiteral("frmSpecificFormat"),
                  {.family = ButtonFamily::First,
                   .variant = DriverVariants::H,
-                  .sampleNumber = {.box = "txtAccNum", .message = kSampleNumberMessage, .nextPicker = "dtSubmitted"},
-                  .enterMovesOn = {QStringLiteral("txtAccNum"), QStringLiteral("TxtMethod")},
-                  .growingRemarks = true}),
+                  .sampleNumber = {.box = "txtAccNum",
+                                   .message = kSampleNumberMessage,
+                                   .nextPicker = "dtSubmitted",
+                                   .enter = SampleEnter::Check,
+                                   .enterOnKeyPress = true},
+                  .enterMovesOn = {{"TxtMethod"}},
+                  .growingRemarks = true,
+                  .header = {.pairs = kPairs}}),
       m_ui(std::make_unique<Ui::frmSpecificFormat>())
 {
 }
@@ -54,7 +58,6 @@ void frmSpecificFormat::SetupUi()
 void frmSpecificFormat::Form_Load()
 {
     RequestContext& c = modMain::ctx();
-    modMain::Lock_MedTechFrame(*this);
     modMain::Get_ResultHeader();
     for (int i = 0; i < 2; ++i) {
         family::Quindle& g = grid(i);
@@ -67,8 +70,7 @@ void frmSpecificFormat::Form_Load()
         g.setColWidth(0, 800);
     }
     Setup_Exam();
-    modMain::Set_Buttons(*this, c.blnCanVerify, c.blnCanVerify, true);
-    modMain::Check_Rights(*this);
+    Apply_StartupRights();
 }
 
 void frmSpecificFormat::Setup_Exam()
@@ -109,30 +111,17 @@ void frmSpecificFormat::Adjust_RowHeights()
 
 void frmSpecificFormat::Fill_Results()
 {
-    RequestContext& c = modMain::ctx();
+    const RequestContext& c = modMain::ctx();
     modMain::Get_ResultHeader();
     // What was saved shows again, so that a re-save keeps it; a new request takes the server's
     // moment.
-    auto rs = modMain::cnLab().Execute(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"),
-                                       {c.strRequestNum});
-    const bool saved = !rs->EOF_() && c.dtResultDate != rt::Date();
-    rs->Close();
-    if (!saved) {
-        for (forms::DTPicker* p : {m_ui->dtSubmitted, m_ui->dtSubmittedTime, m_ui->dtLRADate, m_ui->dtLRATime,
-                                   m_ui->dtFinishedDate, m_ui->dtFinishedTime})
-            p->setValue(minuteOf(modMain::Get_ServerDate()));
+    if (!Has_SavedResult()) {
+        Set_PickersToNow(kPairs);
         m_ui->TxtMethod->setText(c.strMethod);
         return;
     }
-    m_ui->txtAccNum->setText(c.strAccessionNum);
-    m_ui->dtSubmitted->setValue(minuteOf(c.dtSampleSubmitted));
-    m_ui->dtSubmittedTime->setValue(minuteOf(c.dtSampleSubmitted));
-    m_ui->dtLRADate->setValue(minuteOf(c.dtLRALogbookTime));
-    m_ui->dtLRATime->setValue(minuteOf(c.dtLRALogbookTime));
-    m_ui->dtFinishedDate->setValue(minuteOf(c.dtResultFinished));
-    m_ui->dtFinishedTime->setValue(minuteOf(c.dtResultFinished));
+    Show_ResultHeader();
     m_ui->TxtMethod->setText(c.strResultMethod.isEmpty() ? c.strMethod : c.strResultMethod);
-    m_ui->txtRemarks->setText(c.strRemarks);
 }
 
 bool frmSpecificFormat::Build_ResultStatements()
@@ -142,13 +131,7 @@ bool frmSpecificFormat::Build_ResultStatements()
             rt::raise(rt::errSubscript, QStringLiteral("This request has no result lines to save."));
         RequestContext& c = modMain::ctx();
         mStatements.assign(size_t(mLastStatement + 1), {});
-        const modMain::EntryDates d =
-            modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-        c.dtSampleSubmitted = modMain::EntryDateValue(d.Submitted);
-        c.dtLRALogbookTime = modMain::EntryDateValue(d.Logbook);
-        c.dtResultFinished = modMain::EntryDateValue(d.Finished);
-        c.strAccessionNum = m_ui->txtAccNum->Text();
-        c.strRemarks = m_ui->txtRemarks->Text();
+        Keep_ResultHeader(kPairs);
         if (!m_ui->TxtMethod->Text().isEmpty())
             c.strResultMethod = m_ui->TxtMethod->Text();
         int k = 0;
@@ -182,56 +165,6 @@ bool frmSpecificFormat::Build_ResultStatements()
     }
 }
 
-bool frmSpecificFormat::Note_Signatories()
-{
-    auto rs = modMain::cnLab().Execute(
-        QStringLiteral("SELECT %1 FROM LABORATORY..tbLabResultSignatory WHERE RequestNum = ?").arg(kSignatoryColumns),
-        {modMain::ctx().strRequestNum});
-    m_signatories.reset();
-    if (!rs->EOF_()) {
-        rt::VariantList row;
-        for (int i = 0; i < rs->FieldCount(); ++i)
-            row.push_back(rs->Fields(i));
-        m_signatories = row;
-    }
-    rs->Close();
-    return true;
-}
-
-// The dialog recorded the signatories in a transaction of its own before the statements were
-// written; when writing them failed, nothing of this save may remain, the signatories included.
-void frmSpecificFormat::Restore_Signatories()
-{
-    data::Connection& cn = modMain::cnLab();
-    const QString request = modMain::ctx().strRequestNum;
-    try {
-        cn.BeginTrans();
-        cn.Execute(QStringLiteral("DELETE FROM LABORATORY..tbLabResultSignatory WHERE RequestNum = ?"), {request});
-        if (m_signatories) {
-            rt::VariantList values{request};
-            values.insert(values.end(), m_signatories->begin(), m_signatories->end());
-            cn.Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResultSignatory (RequestNum, %1) VALUES (?, ?, ?, ?, ?, ?)")
-                           .arg(kSignatoryColumns),
-                       values);
-        }
-        cn.CommitTrans();
-    } catch (const rt::RuntimeError& e) {
-        if (cn.InTransaction())
-            cn.RollbackTrans();
-        forms::MsgBox(QStringLiteral("The signatories recorded for request %1 could not be taken back.\r\n\r\n%2")
-                          .arg(request, e.description()),
-                      forms::vbCritical, QStringLiteral("Signatories"));
-    }
-}
-
-bool frmSpecificFormat::Save_After_Signatories()
-{
-    const bool saved = Save_ResultStatements();
-    if (!saved)
-        Restore_Signatories();
-    return saved;
-}
-
 bool frmSpecificFormat::Save_ResultStatements()
 {
     const RequestContext& c = modMain::ctx();
@@ -246,6 +179,8 @@ bool frmSpecificFormat::Save_ResultStatements()
     entry.SecondMoment = c.dtLRALogbookTime;
     entry.SampleNumber = c.strAccessionNum;
     const bool saved = modMain::Run_Save(options, [&](modMain::SaveRun& run) {
+        // The signatories the dialog kept go with the results: a crash leaves both or neither.
+        MedTechDialog().RecordDeferred();
         m_ui->pbarSave->setVisible(true);
         m_ui->lblProgress->setVisible(true);
         run.Request(entry, [&](int) {
@@ -265,14 +200,13 @@ bool frmSpecificFormat::Save_ResultStatements()
 
 void frmSpecificFormat::Print_SpecificResult()
 {
-    forms::HourglassGuard hourglass;
     const RequestContext& c = modMain::ctx();
-    modMain::Open_Report(QStringLiteral("\\LabPrint_PreFormattedExams.RPT"), QStringLiteral("LABORATORY"),
-                         {c.strAddress, c.strRequestNum});
+    const rt::VariantList subParams = {c.strRequestNum, QString::number(c.intEntryMode)};
     // Our report files name their sub-reports without the ".rpt" the original's carried.
+    std::vector<SubReport> subreports;
     for (const char* sub : {"ShortForm", "NormalValueFormat", "ConversionFactor", "SpecificColumn1", "SpecificColumn2",
                             "NormalValueRangeFormat"})
-        modMain::Open_SubReport(QLatin1String(sub), QStringLiteral("LABORATORY"),
-                                {c.strRequestNum, QString::number(c.intEntryMode)});
-    modMain::Show_Report(false, QStringLiteral("Department of Laboratory Medicine"), false);
+        subreports.push_back({QLatin1String(sub), subParams});
+    Show_WindowReport(QStringLiteral("\\LabPrint_PreFormattedExams.RPT"), {c.strAddress, c.strRequestNum}, subreports,
+                      QStringLiteral("Department of Laboratory Medicine"));
 }

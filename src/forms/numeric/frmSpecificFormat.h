@@ -1,14 +1,12 @@
 #pragma once
 // The specific-format result window: two exam-entry grids on two tabs, the first in the
 // request's entry mode and the second in entry mode 4, each laying its pre-formatted text out one
-// test a line. The statements are built first, then the signatories dialog records who signed,
-// then the statements are written in one transaction behind a progress bar; a failed write also
-// takes back what the dialog recorded.
+// test a line. The statements are built first, then the signatories dialog asks who signed,
+// then the signatories and the statements are written in one transaction behind a progress bar.
 #include "forms/common/ResultForm.h"
 #include "platform/runtime/Variant.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace Ui { class frmSpecificFormat; }
@@ -30,8 +28,8 @@ public:
 protected:
     void SetupUi() override;
     void Form_Load() override;
-    bool Save_Step() override { return Build_ResultStatements() && Note_Signatories(); }
-    bool Save_After_Signatories() override;
+    bool Save_Step() override { return Build_ResultStatements(); }
+    bool Save_After_Signatories() override { return Save_ResultStatements(); }
     void Print_Step() override { Print_SpecificResult(); }
 
 private:
@@ -40,12 +38,8 @@ private:
     bool Build_ResultStatements();
     bool Save_ResultStatements();
     void Print_SpecificResult();
-    // What the signatories dialog is about to overwrite, and putting it back.
-    bool Note_Signatories();
-    void Restore_Signatories();
 
     std::unique_ptr<Ui::frmSpecificFormat> m_ui;
     int mLastStatement = -1;
     std::vector<qm::rt::VariantList> mStatements;
-    std::optional<qm::rt::VariantList> m_signatories; // the request's row before the dialog; none: it had none
 };

@@ -4,6 +4,7 @@
 #include "entry/StockCard.h"
 #include "entry/modMain.h"
 #include "entry/modReport.h"
+#include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "forms/common/Signatories.h"
 #include "platform/com/Registry.h"
@@ -38,7 +39,7 @@ constexpr int kUpperCase = 1;
 constexpr int kNoFilter = 3;
 constexpr int kConversionLayout = 160;
 
-const QString kDatabase = QStringLiteral("LABORATORY");
+constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFinished;
 // The analyser whose results are read from the laboratory database, by its exact name.
 const QString kAnalyser = QStringLiteral("VITROS 250");
 
@@ -60,7 +61,8 @@ frmWithNormalValues::frmWithNormalValues()
                  {.family = ButtonFamily::First,
                   .variant = DriverVariants::G,
                   .sampleNumber = {.box = "txtAccNum", .message = kSampleNumberMessage, .nextPicker = "dtSubmitted"},
-                  .growingRemarks = true}),
+                  .growingRemarks = true,
+                  .header = {.pairs = kPairs}}),
       ui(std::make_unique<Ui::frmWithNormalValues>())
 {
 }
@@ -89,32 +91,19 @@ void frmWithNormalValues::Form_Load()
 {
     RequestContext& c = modMain::ctx();
     m_normalValuesOpen = false;
-    modMain::Lock_MedTechFrame(*this);
     Format_ResultGrid();
     modMain::Get_ResultHeader();
+    // Editing or verifying shows what was saved; a new entry starts from the server's moment.
     if (c.blnEditMode || c.blnVerifyMode) {
-        ui->dtSubmitted->setValue(c.dtSampleSubmitted);
-        ui->dtSubmittedTime->setValue(c.dtSampleSubmitted);
-        ui->dtLRADate->setValue(c.dtLRALogbookTime);
-        ui->dtLRATime->setValue(c.dtLRALogbookTime);
-        ui->dtFinishedDate->setValue(c.dtResultFinished);
-        ui->dtFinishedTime->setValue(c.dtResultFinished);
-        ui->txtRemarks->setText(c.strRemarks);
-        ui->txtAccNum->setText(c.strAccessionNum);
+        Show_ResultHeader();
     } else {
-        for (forms::DTPicker* picker : {ui->dtSubmitted, ui->dtSubmittedTime, ui->dtLRADate, ui->dtLRATime,
-                                        ui->dtFinishedDate, ui->dtFinishedTime})
-            picker->setValue(modMain::Get_ServerDate());
+        Set_PickersToNow(kPairs);
         ui->txtRemarks->setText(QString());
         ui->txtAccNum->setText(QString());
     }
     if (!ui->grdEntry->isHidden())
         ui->grdEntry->setcol(colSResult);
-    if (c.blnCanVerify)
-        modMain::Set_Buttons(*this, true, true, true);
-    else
-        modMain::Set_Buttons(*this, false, false, true);
-    modMain::Check_Rights(*this);
+    Apply_StartupRights();
 }
 
 void frmWithNormalValues::Form_Activate()
@@ -302,10 +291,11 @@ void frmWithNormalValues::grdEntry_Change()
     g.setTextMatrix(r, c, g.Text());
     if (c != colSResult)
         return;
-    const QString x = modMain::Compute_Value(g.TextMatrix(r, colFactor), g.TextMatrix(r, colSResult),
-                                             g.TextMatrix(r, colExamCode), colSResult);
-    if (!x.isEmpty())
-        g.setTextMatrix(r, colCResult, x);
+    // A result and its conversion belong together: one that cannot be computed is empty, never
+    // the conversion of an earlier keystroke.
+    g.setTextMatrix(r, colCResult,
+                    modMain::Compute_Value(g.TextMatrix(r, colFactor), g.TextMatrix(r, colSResult),
+                                           g.TextMatrix(r, colExamCode), colSResult));
 }
 
 void frmWithNormalValues::grdEntry_RowColChange()
@@ -416,7 +406,7 @@ void frmWithNormalValues::Show_Computation(int Row)
     if (dialog->property("intRepeated").toInt() == 1)
         result.prepend(QLatin1Char('*'));
     g.setTextMatrix(Row, colSResult, result);
-    ui->cmdSave->setFocus(Qt::OtherFocusReason);
+    ui->buttons->cmdSave().setFocus(Qt::OtherFocusReason);
 }
 
 // ---- normal values by age group, reagent and sex -----------------------------------------------
@@ -739,15 +729,9 @@ void frmWithNormalValues::Build_ResultStatements(int Rows)
     m_rows.reserve(size_t(qMax(Rows, 0)));
     m_statements.reserve(size_t(qMax(Rows, 0)));
 
-    const modMain::EntryDates d =
-        modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
+    const modMain::EntryDates d = Keep_ResultHeader(kPairs);
     m_submitted = d.Submitted;
     m_logbook = d.Logbook;
-    c.dtSampleSubmitted = modMain::EntryDateValue(d.Submitted);
-    c.dtLRALogbookTime = modMain::EntryDateValue(d.Logbook);
-    c.dtResultFinished = modMain::EntryDateValue(d.Finished);
-    c.strRemarks = ui->txtRemarks->Text();
-    c.strAccessionNum = ui->txtAccNum->Text();
     c.strResultMethod = ui->TxtMethod->Text();
 
     const QString verified = (c.blnVerifyMode || mVerify) ? QStringLiteral("Y") : QStringLiteral("N");
@@ -818,9 +802,9 @@ void frmWithNormalValues::Print_Result()
     const RequestContext& c = modMain::ctx();
     const QString selection = Row_Selection();
     const QString paper = MedTechDialog().PaperSize();
-    modMain::Open_Report(ReportFileFor(paper, c.strSectionID), kDatabase, {c.strAddress, c.strRequestNum});
-    modMain::Open_SubReport(QStringLiteral("Conversion"), kDatabase, {c.strRequestNum, selection});
-    modMain::Open_SubReport(QStringLiteral("SI"), kDatabase, {c.strRequestNum, selection});
-    modMain::Open_SubReport(QStringLiteral("CBC"), kDatabase, {c.strRequestNum});
-    modMain::Show_Report(false, QStringLiteral("Laboratory Result"), false);
+    Show_WindowReport(ReportFileFor(paper, c.strSectionID), {c.strAddress, c.strRequestNum},
+                      {{QStringLiteral("Conversion"), {c.strRequestNum, selection}},
+                       {QStringLiteral("SI"), {c.strRequestNum, selection}},
+                       {QStringLiteral("CBC"), {c.strRequestNum}}},
+                      QStringLiteral("Laboratory Result"));
 }

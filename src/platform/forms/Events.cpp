@@ -7,18 +7,27 @@
 
 namespace qm::forms {
 
+QString RunTimeErrorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const rt::RuntimeError& e) {
+        return QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
+    } catch (const std::exception& e) {
+        return QStringLiteral("Run-time error:\n\n%1").arg(QString::fromUtf8(e.what()));
+    } catch (...) {
+        return QStringLiteral("Run-time error:\n\nUnknown error");
+    }
+}
+
 bool RunEvent(QWidget*, const std::function<void()>& handler)
 {
     QString text;
     try {
         handler();
         return true;
-    } catch (const rt::RuntimeError& e) {
-        text = QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
-    } catch (const std::exception& e) {
-        text = QStringLiteral("Run-time error:\n\n%1").arg(QString::fromUtf8(e.what()));
     } catch (...) {
-        text = QStringLiteral("Run-time error:\n\nUnknown error");
+        text = RunTimeErrorText(std::current_exception());
     }
     try {
         MsgBox(text, vbCritical);

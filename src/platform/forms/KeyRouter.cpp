@@ -105,7 +105,7 @@ int KeyRouter::shiftOf(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
-bool KeyRouter::validateMove(QWidget* target)
+bool KeyRouter::validateMove(QWidget* target, bool pointed)
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !target)
@@ -118,7 +118,9 @@ bool KeyRouter::validateMove(QWidget* target)
     if (!from || from == to || !from->Validate || (to && !to->CausesValidation()))
         return true;
     bool cancel = false;
+    m_pointed = pointed;
     RunEvent(focus, [&] { from->Validate(cancel); });
+    m_pointed = false;
     if (cancel)
         return false;
     m_validatedFrom = from;
@@ -164,7 +166,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Shortcut && !m_delivering && watched->isWidgetType()) {
         // An access key (Alt+S) moves the focus to its button and clicks it: Validate first.
         auto* w = static_cast<QWidget*>(watched);
-        return Form::of(w) && !validateMove(w);
+        return Form::of(w) && !validateMove(w, true);
     }
     const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
@@ -188,7 +190,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         QWidget* taker = focusTaker(w);
-        if (taker && taker != QApplication::focusWidget() && !validateMove(taker)) {
+        if (taker && taker != QApplication::focusWidget() && !validateMove(taker, true)) {
             m_swallowRelease = true;
             return true;
         }

@@ -19,8 +19,11 @@ public:
     static KeyRouter& instance();
 
     // Runs Validate of the control that has the focus before `target` takes it; false when the
-    // handler cancelled (the focus stays).
-    bool validateMove(QWidget* target);
+    // handler cancelled (the focus stays). `pointed`: the user chose the target (a click, an
+    // access key), rather than moving on along the tab order.
+    bool validateMove(QWidget* target, bool pointed = false);
+    // True while a Validate runs for a move to a control the user pointed at.
+    bool pointedMove() const { return m_pointed; }
 
     // Key codes of the original's KeyDown and characters of its KeyPress for a Qt key event.
     static int keyCodeOf(const QKeyEvent* event);
@@ -33,6 +36,7 @@ protected:
 
 private:
     KeyRouter();
+    bool m_pointed = false;
     bool routeKeyPress(QWidget* target, Form* form, QKeyEvent* event);
     bool routeKeyRelease(QWidget* target, Form* form, QKeyEvent* event);
     void focusChanged(QWidget* old, QWidget* now);

@@ -119,7 +119,7 @@ bool ScriptedUser::type(Form& form, const QString& name, const QString& text, in
     QWidget& control = form.Control<QWidget>(name, index);
     QWidget* target = focusTarget(&control);
     if (QApplication::focusWidget() != target) {
-        if (!KeyRouter::instance().validateMove(target))
+        if (!KeyRouter::instance().validateMove(target, true))
             return false;
         target->setFocus(Qt::OtherFocusReason);
     }
@@ -140,7 +140,7 @@ bool ScriptedUser::click(Form& form, const QString& name, int index)
     if (!control.isEnabled() || !control.isVisible())
         return false;
     if ((control.focusPolicy() & Qt::ClickFocus) && QApplication::focusWidget() != focusTarget(&control)) {
-        if (!KeyRouter::instance().validateMove(&control))
+        if (!KeyRouter::instance().validateMove(&control, true))
             return false;
         control.setFocus(Qt::MouseFocusReason);
     }

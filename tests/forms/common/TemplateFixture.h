@@ -8,6 +8,8 @@
 #include "entry/modMain.h"
 #include "entry/modReport.h"
 #include "forms/common/ReagentList.h"
+#include "forms/common/ResultButtons.h"
+#include "platform/forms/CommandButton.h"
 #include "forms/common/ResultForm.h"
 #include "forms/common/SavingSteps.h"
 #include "forms/common/Signatories.h"

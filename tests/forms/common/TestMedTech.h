@@ -22,6 +22,7 @@ class TestMedTech : public qm::forms::Form {
     Q_PROPERTY(QString Cancelled READ Cancelled)
     Q_PROPERTY(QString PaperSize MEMBER PaperSize)
     Q_PROPERTY(QString VerifierID MEMBER VerifierID)
+    Q_PROPERTY(bool DeferRecording MEMBER DeferRecording)
 
 public:
     TestMedTech() { setObjectName(QStringLiteral("frmMedTech")); }
@@ -40,11 +41,14 @@ public:
     QString RequestNum, Pathologist, PaperSize, VerifierID;
     bool Verify = false;
     bool ShowPaperSizeOption = false;
+    bool DeferRecording = false;
+    int deferredRecords = 0; // Record_Signatories calls after a deferred showing
     bool cancelled = false;
     QString pickVerifier; // the verifier the user chooses at the next showing
     std::vector<Showing> showings;
 
     QString Cancelled() const { return cancelled ? QStringLiteral("True") : QStringLiteral("False"); }
+    Q_INVOKABLE void Record_Signatories() { ++deferredRecords; }
 
     // What the user sees now; the scripted user's action calls it before pressing a button.
     void recordShowing()
@@ -94,6 +98,7 @@ private:
                 PaperSize = QLatin1String(letters[i]);
         Unload();
         Verify = false;
+        DeferRecording = false;
         cancelled = cancel;
     }
 };

@@ -146,7 +146,7 @@ TEST_F(DriverTest, AFailedSaveKeepsTheWindowWithItsValuesAndPrintsNothing)
 {
     exec(QStringLiteral("UPDATE tbTestFault SET What = 'result'"));
     TestResultForm& w = open();
-    w.ui.cmdPrint->setEnabled(false); // as the rights check left it
+    w.ui.buttons->cmdPrint().setEnabled(false); // as the rights check left it
     ScriptedUser user;
     ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QStringLiteral("Enzymatic")));
     ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdVerify")));
@@ -164,9 +164,9 @@ TEST_F(DriverTest, AFailedSaveKeepsTheWindowWithItsValuesAndPrintsNothing)
     EXPECT_EQ(w.ui.txtAccNum->Text(), "S26-0808");
     EXPECT_EQ(w.ui.TxtMethod->Text(), "Enzymatic");
     EXPECT_EQ(w.ui.grdEntry->TextMatrix(1, 2), "5.2");
-    EXPECT_TRUE(w.ui.cmdSave->isEnabled());
-    EXPECT_TRUE(w.ui.cmdVerify->isEnabled());
-    EXPECT_FALSE(w.ui.cmdPrint->isEnabled());
+    EXPECT_TRUE(w.ui.buttons->cmdSave().isEnabled());
+    EXPECT_TRUE(w.ui.buttons->cmdVerify().isEnabled());
+    EXPECT_FALSE(w.ui.buttons->cmdPrint().isEnabled());
     EXPECT_FALSE(dialog->Verify); // set by the button, cleared with no showing
     EXPECT_EQ(Screen_MousePointer(), vbDefault);
     EXPECT_EQ(w.log, QStringList({"Save_Entries"}));

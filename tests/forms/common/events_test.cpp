@@ -55,7 +55,7 @@ TEST_F(EventsTest, AnEmptySampleNumberKeepsTheFocusWithTheWindowsMessage)
 TEST_F(EventsTest, EnterInTheSampleNumberBoxRunsTheCheckWhereTheWindowSaysSo)
 {
     ResultTemplate t = TestResultForm::defaultTemplate();
-    t.sampleNumber.onEnter = true;
+    t.sampleNumber.enter = SampleEnter::Check;
     TestResultForm& w = open(t);
     w.ui.txtAccNum->setText(QString());
     ScriptedUser user;
@@ -74,7 +74,7 @@ TEST_F(EventsTest, EnterInTheSampleNumberBoxRunsTheCheckWhereTheWindowSaysSo)
 TEST_F(EventsTest, EnterInAPickerOrANamedBoxMovesOnAsATab)
 {
     ResultTemplate t = TestResultForm::defaultTemplate();
-    t.enterMovesOn = {QStringLiteral("TxtMethod")};
+    t.enterMovesOn = {{"TxtMethod"}};
     TestResultForm& w = open(t);
     const std::pair<QWidget*, QWidget*> moves[] = {{w.ui.dtSubmitted, w.ui.dtSubmittedTime},
                                                    {w.ui.dtReportTime, w.ui.TxtMethod},

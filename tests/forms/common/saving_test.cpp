@@ -181,7 +181,7 @@ TEST_F(SavingTest, AFailingStatementLeavesNothingOfTheSave)
         EXPECT_TRUE(w.IsLoaded());
         EXPECT_EQ(w.ui.txtAccNum->Text(), "S26-0808");
         EXPECT_EQ(w.ui.grdReagent->Get_CellText(1, 1), "IT-CHO-01");
-        EXPECT_TRUE(w.ui.cmdVerify->isEnabled());
+        EXPECT_TRUE(w.ui.buttons->cmdVerify().isEnabled());
         EXPECT_FALSE(modMain::cnLab().InTransaction());
         EXPECT_EQ(printedFiles(), 0);
     }

@@ -26,7 +26,7 @@ TEST_F(KeysTest, EachKeystrokeConvertsTheResultIntoTheSecondUnitSet)
     };
     const Case cases[] = {
         {"factor 2", "2", "5", "5", "2.50", "2.50"},
-        {"a letter after it keeps the last conversion", "2", "5a", "5A", "2.50", ""},
+        {"a letter after it empties the conversion", "2", "5a", "5A", "", ""},
         {"the exam's factor", "0.0259", "5.2", "5.2", "200.77", "200.77"},
         // The key going down converts the cell as it was (empty); the change that follows
         // writes nothing when the text does not convert.
@@ -139,10 +139,10 @@ TEST_F(KeysTest, TheGridTakesTheFocusOnTheResultColumn)
     w.Control<qm::forms::TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-0900"));
     grid(w).setcol(W::colExamName);
     ScriptedUser user;
-    // Leaving the sample number goes to the submitted date first; then the method.
+    // Leaving the sample number by a click goes where the user clicked: the method.
     ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QString()));
     ScriptedUser::settle();
-    EXPECT_EQ(QApplication::focusWidget(), &w.Control(QStringLiteral("dtSubmitted")));
+    EXPECT_EQ(QApplication::focusWidget(), &w.Control(QStringLiteral("TxtMethod")));
     ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QStringLiteral("Enzymatic")));
     ScriptedUser::pressKey(w, Qt::Key_Return);
     ScriptedUser::settle();

@@ -175,7 +175,7 @@ TEST_F(NVExamsSaveTest, TheVerificationFollowsTheHostsModeAndTheButton)
         {"first save in verify mode", true, false, "cmdVerify", 0},
         {"first save, Verify", false, false, "cmdVerify", 3},
         {"first save, Save", false, false, "cmdSave", 0},
-        {"re-save in verify mode, Save", true, true, "cmdSave", 1}, // once, before the first line
+        {"re-save in verify mode, Save", true, true, "cmdSave", 3}, // before each line
         {"re-save, Verify", false, true, "cmdVerify", 3},           // after each line
     };
     for (const Case& c : cases) {

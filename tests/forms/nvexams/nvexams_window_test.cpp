@@ -102,7 +102,7 @@ TEST_F(NVExamsWindowTest, AHostThatMayNotVerifyGetsOnlyTheSaveButton)
     }
 }
 
-TEST_F(NVExamsWindowTest, FunctionKeysPutTheirCannedResultIntoTheFirstLineAndMoveOn)
+TEST_F(NVExamsWindowTest, FunctionKeysPutTheirCannedResultIntoTheCurrentLineAndMoveOn)
 {
     struct Case {
         const char* request;
@@ -124,12 +124,14 @@ TEST_F(NVExamsWindowTest, FunctionKeysPutTheirCannedResultIntoTheFirstLineAndMov
         auto& g = grid();
         const int lastRow = g.Rows() - 1;
         g.setFocus();
-        g.setRow(lastRow); // the current line does not matter: the first line gets it
+        g.setRow(lastRow); // the current line gets it, never the first one over its result
         g.setCol(2);
         g.BeginEdit();
         ScriptedUser::settle();
         key(c.key);
-        EXPECT_EQ(g.Get_CellValue(1, 2), c.entered ? QLatin1String(c.entered) : QLatin1String(""));
+        EXPECT_EQ(g.Get_CellValue(lastRow, 2), c.entered ? QLatin1String(c.entered) : QLatin1String(""));
+        if (lastRow > 1)
+            EXPECT_EQ(g.Get_CellValue(1, 2), "");
         if (c.entered) // the Tab sent after it: from the last line to Save
             EXPECT_EQ(QApplication::focusWidget(), &window->Control("cmdSave"));
     }
