@@ -1,5 +1,7 @@
 #include "entry/StockCard.h"
 
+#include <cmath>
+
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
 #include "platform/runtime/Runtime.h"
@@ -51,7 +53,11 @@ QString Compute_Value(const QString& ValueA, const QString& ValueB, const QStrin
     const double b = rt::CDbl(ValueB);
     if (a == 0)
         return {};
-    return rt::Format(rt::Variant(Mode == 8 ? a * b : b / a), QStringLiteral("0.00"));
+    // A value that overflows has no conversion.
+    const double x = Mode == 8 ? a * b : b / a;
+    if (!std::isfinite(x))
+        return {};
+    return rt::Format(rt::Variant(x), QStringLiteral("0.00"));
 }
 
 void Add_StockCard(const StockCardPosting& p)

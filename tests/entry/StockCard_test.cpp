@@ -82,6 +82,8 @@ TEST(ComputeValue, MultipliesForMode8DividesOtherwise)
         {"0.5", "3", 8, "1.50"}, {"2", "-3", 8, "-6.00"}, {"88.4", "1", 1, "0.01"}, {"4", "0", 1, "0.00"},
         {"0", "5", 8, ""},      {"0", "5", 1, ""},      {"", "5", 8, ""},      {"x", "5", 8, ""},
         {"2", "", 8, ""},       {"2", "y", 1, ""},      {"", "", 1, ""},
+        // Overflowing values have no conversion, and never fail.
+        {"1e200", "1e200", 8, ""}, {"1e-200", "1e200", 1, ""}, {"2", "1e309", 8, ""},
     };
     for (const auto& c : cases)
         for (const char* exam : {"CH001", ""}) // the exam code takes no part

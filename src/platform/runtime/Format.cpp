@@ -478,6 +478,10 @@ QString Format(const Variant& value, const QString& pattern)
         return {};
     if (pattern.isEmpty())
         return CStr(value);
+    // A number that overflowed to infinity, or is none, has no digits for a pattern to lay out:
+    // its text as the runtime writes it, never an error.
+    if (value.type() == VarType::Double && !std::isfinite(value.asDouble()))
+        return CStr(value);
 
     QString effective = pattern;
     for (const Named& n : kNamed) {

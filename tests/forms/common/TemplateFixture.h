@@ -53,7 +53,7 @@ public:
         const modMain::EntryDates d =
             modMain::Format_EntryDates(*this, modMain::edSubmitted | modMain::edFinished | modMain::edReported);
         modMain::SaveOptions o{.transaction = true, .recordsVerification = recordsVerification, .verify = mVerify,
-                               .verifier = verifier};
+                               .verifier = verifier, .scope = scope};
         return modMain::Run_Save(o, [&](modMain::SaveRun& run) {
             for (int r = 1; r < ui.grdEntry->Rows(); ++r) {
                 const QString request = ui.grdEntry->TextMatrix(r, 0);
@@ -74,8 +74,8 @@ public:
     Q_INVOKABLE void Print_Result() override
     {
         log << QStringLiteral("Print_Result");
-        modMain::Open_Report(QStringLiteral("\\TEST_Result.RPT"), QStringLiteral("LABORATORY"),
-                             {modMain::ctx().strRequestNum});
+        modMain::Open_Report(failPrint ? QStringLiteral("\\Missing_Result.RPT") : QStringLiteral("\\TEST_Result.RPT"),
+                             QStringLiteral("LABORATORY"), {modMain::ctx().strRequestNum});
         modMain::Show_Report(false, QStringLiteral("Laboratory Result"), true);
     }
 
@@ -95,6 +95,9 @@ public:
     QStringList log;
     bool recordsVerification = true;
     bool withReagents = false;
+    bool failPrint = false;     // Print_Result opens a report file that does not exist
+    bool startupRights = false; // Form_Load runs the template's start-up rights
+    modMain::VerificationScope scope = modMain::VerificationScope::PerLine;
     modMain::VerifierSource verifier = modMain::VerifierSource::Signatories;
     std::function<void(Signatories&, bool)> extraSettings;
 
@@ -103,6 +106,11 @@ protected:
     {
         ui.setupUi(this);
         Setup_Template();
+    }
+    void Form_Load() override
+    {
+        if (startupRights)
+            Apply_StartupRights();
     }
     void Signatories_Settings(Signatories& dialog, bool Verify) override
     {

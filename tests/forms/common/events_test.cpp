@@ -137,3 +137,128 @@ TEST_F(EventsTest, AnEntryTimeLeftAtTheReportedMomentIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+QWidget* focused()
+{
+    QWidget* w = QApplication::focusWidget();
+    ControlBase* c = w ? ControlBase::of(w) : nullptr;
+    return c ? c->asWidget() : w;
+}
+
+// The control after `from` in the window's tab order, as a Tab would reach it.
+QWidget* nextInTabOrder(Form& w, QWidget* from)
+{
+    const QList<QWidget*> order = w.TabOrder();
+    const qsizetype i = order.indexOf(from);
+    return i < 0 ? nullptr : order[(i + 1) % order.size()];
+}
+
+TEST_F(EventsTest, EnterMovesOnWhereTheTemplateSaysByKeyDownOrKeyPress)
+{
+    ResultTemplate t = TestResultForm::defaultTemplate();
+    t.sampleNumber.enter = SampleEnter::Check;
+    t.enterMovesOn = {{"TxtMethod"}, {"txtDoctorName", EnterMove::KeyPress}, {"txtResult"}, {"cboList", EnterMove::KeyPress}};
+    t.pickersEnter = PickerEnter::Listed;
+    t.enterPickers = {QStringLiteral("dtSubmitted"), QStringLiteral("dtFinishedTime")};
+    TestResultForm& w = open(t);
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to; // nullptr: the next control in tab order; "" : the focus stays
+    };
+    const Case cases[] = {
+        {"key-down box", "TxtMethod", nullptr},
+        {"key-press box", "txtDoctorName", nullptr},
+        {"control-array element", "txtResult_0", "txtResult_1"},
+        {"last element of the array", "txtResult_1", "cboList"},
+        {"pick list", "cboList", "txtLast"},
+        {"listed picker", "dtSubmitted", "dtSubmittedTime"},
+        {"listed time picker", "dtFinishedTime", nullptr},
+        {"unlisted picker", "dtSubmittedTime", ""},
+        {"box the template does not name", "txtLast", ""},
+        {"filled sample-number box", "txtAccNum", "dtSubmitted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget& from = w.Control(QLatin1String(c.from));
+        ASSERT_TRUE(ScriptedUser::type(w, QLatin1String(c.from), QString()));
+        ScriptedUser::settle();
+        ASSERT_EQ(focused(), &from);
+        QWidget* expected = !c.to ? nextInTabOrder(w, &from) : *c.to ? &w.Control(QLatin1String(c.to)) : &from;
+        ScriptedUser user;
+        ScriptedUser::pressKey(w, Qt::Key_Return);
+        ScriptedUser::settle();
+        EXPECT_EQ(focused(), expected) << (focused() ? focused()->objectName().toStdString() : "none");
+        EXPECT_TRUE(user.messages().empty());
+    }
+    // Enter taken by a key-press box inserts nothing.
+    EXPECT_EQ(w.ui.txtDoctorName->Text(), "");
+
+    // An empty sample number: the check's message, and the focus stays.
+    w.ui.txtAccNum->setText(QString());
+    ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("txtAccNum"), QString()));
+    ScriptedUser user;
+    ScriptedUser::pressKey(w, Qt::Key_Return);
+    ScriptedUser::settle();
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_EQ(user.messages()[0].prompt, kSampleNumberMessage);
+    EXPECT_EQ(focused(), w.ui.txtAccNum);
+}
+
+TEST_F(EventsTest, TheSampleNumberMovesOnToItsPickerOnlyByTabOrEnter)
+{
+    ResultTemplate t = TestResultForm::defaultTemplate();
+    t.sampleNumber.enter = SampleEnter::Tab;
+    TestResultForm& w = open(t);
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        QWidget* expected;
+    };
+    const Case cases[] = {
+        {"a click", [&] { ScriptedUser::click(w, QStringLiteral("TxtMethod")); }, w.ui.TxtMethod},
+        {"Tab", [&] { ScriptedUser::pressKey(w, Qt::Key_Tab); }, w.ui.dtSubmitted},
+        {"Enter", [&] { ScriptedUser::pressKey(w, Qt::Key_Return); }, w.ui.dtSubmitted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("txtAccNum"), QString()));
+        ScriptedUser::settle();
+        const qm::rt::Date before = w.ui.dtSubmitted->Value();
+        c.leave();
+        ScriptedUser::settle();
+        EXPECT_EQ(focused(), c.expected);
+        EXPECT_EQ(w.ui.dtSubmitted->Value(), before);
+    }
+}
+
+TEST_F(EventsTest, ExitAndEscapeCloseWithoutTheSampleNumberCheck)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Exit");
+        ResultTemplate t = TestResultForm::defaultTemplate();
+        t.exitOnEscape = true;
+        TestResultForm& w = open(t);
+        w.ui.txtAccNum->setText(QString());
+        ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("txtAccNum"), QString()));
+        ScriptedUser::settle();
+        ScriptedUser user;
+        if (escape)
+            ScriptedUser::pressKey(w, Qt::Key_Escape);
+        else
+            ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdExam")));
+        ScriptedUser::settle();
+        EXPECT_TRUE(user.messages().empty());
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_TRUE(w.log.isEmpty());
+    }
+    // Without the setting Esc means nothing.
+    TestResultForm& w = open();
+    ScriptedUser::pressKey(w, Qt::Key_Escape);
+    ScriptedUser::settle();
+    EXPECT_TRUE(w.IsLoaded());
+}
+
+} // namespace

@@ -1,6 +1,10 @@
 #include "RuntimeTestSupport.h"
 
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
+
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -179,4 +183,16 @@ TEST(Format, NamedNumberFormatsAndNoPattern)
     };
     for (const auto& c : cases)
         check(c);
+}
+
+TEST(Format, NumbersBeyondRangeAreTheirTextNeverAnError)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const char* pattern : {"0.00", "#,##0", "0%", "mm/dd/yyyy", "HH:mm AM/PM"}) {
+        SCOPED_TRACE(pattern);
+        EXPECT_EQ(Format(Variant(inf), QLatin1String(pattern)), CStr(Variant(inf)));
+        EXPECT_EQ(Format(Variant(-inf), QLatin1String(pattern)), CStr(Variant(-inf)));
+        EXPECT_EQ(Format(Variant(std::nan("")), QLatin1String(pattern)), CStr(Variant(std::nan(""))));
+    }
+    EXPECT_EQ(Format(Variant(QStringLiteral("1e309")), QStringLiteral("0.00")), "1e309"); // no number
 }
