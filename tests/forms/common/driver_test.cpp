@@ -231,3 +231,136 @@ TEST_F(DriverTest, TheComponentsSignatoriesDialogSignsTheSavedRequest)
 }
 
 } // namespace
+
+namespace {
+
+// The component's own signatories dialog in place of the stand-in.
+class RealDialogTest : public DriverTest {
+protected:
+    void SetUp() override
+    {
+        DriverTest::SetUp();
+        SetSignatoriesDialog(nullptr);
+    }
+
+    struct Seen {
+        bool verifierRow = false, medTechRow = false, paperShown = false, newFormat = false;
+        QString pathologist;
+    };
+    // Notes what the real dialog shows, then finishes it.
+    void finishNext(ScriptedUser& user, Seen& seen)
+    {
+        user.onModal(QStringLiteral("frmMedTech"), [&seen](Form& f) {
+            seen.verifierRow = f.Control("txtVerified").isVisibleTo(&f) && f.Control("Label1", 2).isVisibleTo(&f);
+            seen.medTechRow = f.Control("txtMedTech").isVisibleTo(&f) && f.Control("Label1", 0).isVisibleTo(&f);
+            seen.paperShown = f.height() > f.Control("fmrPrintOut").geometry().bottom();
+            seen.newFormat = f.Control("optPaperSize", 2).isVisibleTo(&f);
+            seen.pathologist = f.Control<qm::forms::TextBox>("txtPathologist").Text();
+            ScriptedUser::click(f, QStringLiteral("cmdFinish"));
+        });
+    }
+};
+
+TEST_F(RealDialogTest, VariantsCDAndEShowTheRealDialogAsTheirRowsSay)
+{
+    struct Case {
+        const char* name;
+        DriverVariant variant;
+        bool verify;
+        bool verifierRow, medTechRow, paperShown, newFormat;
+        const char* pathologist; // nullptr: the request's default, whatever it is
+    };
+    const Case cases[] = {
+        {"C save", DriverVariants::C, false, false, false, true, false, nullptr},
+        {"C verify", DriverVariants::C, true, false, false, true, false, nullptr},
+        {"D save", DriverVariants::D, false, false, true, true, true, nullptr},
+        {"D verify", DriverVariants::D, true, true, true, true, true, nullptr},
+        {"E save", DriverVariants::E, false, true, true, false, false, "Ken Nakamura, M.D."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM tbLabVerification"));
+        ResultTemplate t = TestResultForm::defaultTemplate();
+        t.family = ButtonFamily::Second;
+        t.variant = c.variant;
+        TestResultForm& w = open(t);
+        w.ui.txtDoctorName->setText(QStringLiteral("Ken Nakamura, M.D."));
+        ScriptedUser user;
+        Seen seen;
+        finishNext(user, seen);
+        ASSERT_TRUE(ScriptedUser::click(w, c.verify ? QStringLiteral("cmdVerify") : QStringLiteral("cmdSave")));
+        EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+        ASSERT_EQ(user.modals().size(), 1u);
+        EXPECT_EQ(seen.verifierRow, c.verifierRow);
+        EXPECT_EQ(seen.medTechRow, c.medTechRow);
+        EXPECT_EQ(seen.paperShown, c.paperShown);
+        EXPECT_EQ(seen.newFormat, c.newFormat);
+        if (c.pathologist)
+            EXPECT_EQ(seen.pathologist, QLatin1String(c.pathologist));
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
+        exec(QStringLiteral("DELETE FROM tbTestResult"));
+    }
+}
+
+TEST_F(DriverTest, AnErrorAfterTheCommittedSaveIsShownAndTheWindowCloses)
+{
+    TestResultForm& w = open();
+    w.failPrint = true;
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
+    const auto messages = user.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].prompt.startsWith(QStringLiteral("The result was saved."))) << messages[0].prompt.toStdString();
+    EXPECT_TRUE(messages[0].prompt.contains(QStringLiteral("Run-time error"))) << messages[0].prompt.toStdString();
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Screen_MousePointer(), vbDefault);
+    EXPECT_EQ(printedFiles(), 0);
+}
+
+TEST_F(DriverTest, VerifyAndPrintFollowTheHostsCanVerifyAlsoWithoutARightsCheck)
+{
+    for (const bool canVerify : {false, true}) {
+        SCOPED_TRACE(canVerify);
+        ctx().blnCanVerify = canVerify;
+        ResultTemplate t = TestResultForm::defaultTemplate();
+        t.family = ButtonFamily::Second;
+        t.rights = {.lockMedTechFrame = true, .setButtons = false, .checkRights = false};
+        window = std::make_unique<TestResultForm>(t);
+        window->startupRights = true;
+        window->EnsureLoaded();
+        EXPECT_EQ(window->ui.buttons->cmdVerify().isEnabled(), canVerify);
+        EXPECT_EQ(window->ui.buttons->cmdPrint().isEnabled(), canVerify);
+        EXPECT_TRUE(window->ui.buttons->cmdSave().isEnabled());
+    }
+}
+
+TEST_F(DriverTest, TheVerificationRunsPerLinePerRequestOrOncePerSave)
+{
+    struct Case {
+        modMain::VerificationScope scope;
+        int first, second; // verifications of LAB-0008 (two lines) and LAB-0001 (one line)
+    };
+    const Case cases[] = {{modMain::VerificationScope::PerLine, 2, 1},
+                          {modMain::VerificationScope::PerRequest, 1, 1},
+                          {modMain::VerificationScope::PerSave, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.scope));
+        exec(QStringLiteral("DELETE FROM tbLabVerification"));
+        exec(QStringLiteral("DELETE FROM tbTestResult"));
+        TestResultForm& w = open();
+        w.scope = c.scope;
+        w.setRows({{QStringLiteral("LAB-0008"), QStringLiteral("CH003"), QStringLiteral("5.2")},
+                   {QStringLiteral("LAB-0008"), QStringLiteral("CH003"), QStringLiteral("1.1")},
+                   {QStringLiteral("LAB-0001"), QStringLiteral("CH001"), QStringLiteral("6.0")}});
+        ScriptedUser user;
+        signNext(user);
+        ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdVerify")));
+        EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-0008")), c.first);
+        EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-0001")), c.second);
+    }
+}
+
+} // namespace
