@@ -27,6 +27,8 @@ TEST_F(KeysTest, EachKeystrokeConvertsTheResultIntoTheSecondUnitSet)
     const Case cases[] = {
         {"factor 2", "2", "5", "5", "2.50", "2.50"},
         {"a letter after it empties the conversion", "2", "5a", "5A", "", ""},
+        // 1E3 converts; 1E300 overflows and must not keep that conversion beside it.
+        {"an overflowing conversion is empty", "1e-300", "1e300", "1E300", "", ""},
         {"the exam's factor", "0.0259", "5.2", "5.2", "200.77", "200.77"},
         // The key going down converts the cell as it was (empty); the change that follows
         // writes nothing when the text does not convert.

@@ -238,3 +238,32 @@ TEST_F(NVExamsSaveTest, ASaveThatFailsOnItsSecondLineLeavesNothingAndSaysSo)
     saveWith({});
     EXPECT_EQ(count(QStringLiteral("tbLabExamEntryResult"), QStringLiteral("LAB-0602")), 1);
 }
+
+TEST_F(NVExamsSaveTest, AGridOfTwoRequestsRecordsTheVerificationOfEach)
+{
+    struct Case {
+        const char* name;
+        bool verifyMode;
+        bool saveFirst;
+        const char* button;
+    };
+    const Case cases[] = {{"re-save in verify mode", true, true, "cmdSave"}, {"first save, Verify", false, false, "cmdVerify"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM tbLabExamEntryResult"));
+        exec(QStringLiteral("DELETE FROM tbLabVerification"));
+        exec(QStringLiteral("DELETE FROM tbLabLogbook WHERE RequestNum IN ('LAB-0601', 'LAB-0602')"));
+        if (c.saveFirst)
+            for (const char* r : {"LAB-0601", "LAB-0602"})
+                exec(QStringLiteral("INSERT INTO tbLabLogbook (RequestNum, LogbookExtra, EmployeeCode) VALUES (?, '', 'E1001')"),
+                     {QString::fromLatin1(r)});
+        openUnsigned(QStringLiteral("LAB-0601"));
+        ctx().blnVerifyMode = c.verifyMode;
+        ASSERT_EQ(column(QStringLiteral("SELECT DISTINCT RequestNum FROM tbLabRequest WHERE RefNum = 'CHG-26-7601' "
+                                        "ORDER BY RequestNum")),
+                  QStringList({"LAB-0601", "LAB-0602"}));
+        saveWith({}, QLatin1String(c.button));
+        for (const char* r : {"LAB-0601", "LAB-0602"})
+            EXPECT_GE(count(QStringLiteral("tbLabVerification"), QString::fromLatin1(r)), 1) << r;
+    }
+}

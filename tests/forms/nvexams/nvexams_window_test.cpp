@@ -85,6 +85,22 @@ TEST_F(NVExamsWindowTest, ANewRequestShowsTheServersMomentAndASavedOneWhatWasSav
     // The saved method and remarks show, so that a re-save keeps them.
     EXPECT_EQ(window->Control<TextBox>("TxtMethod").Text(), "Flame photometry");
     EXPECT_EQ(window->Control<RichTextBox>("txtRemarks").Text(), "Hemolysed sample.");
+
+    // A moment saved as Null keeps nothing from opening: its pickers take the server's.
+    // The embedded schema refuses such rows; a server's older data holds them.
+    exec(QStringLiteral("ALTER TABLE tbLabResultHeader RENAME TO tbOldHeader"));
+    exec(QStringLiteral("CREATE TABLE tbLabResultHeader (RequestNum TEXT COLLATE CI PRIMARY KEY, lratime DATETIME, "
+                        "samplesubmitted DATETIME, ResultDate DATETIME, EntryMode INTEGER NOT NULL DEFAULT 0, "
+                        "Remarks TEXT COLLATE CI, AccessionNum TEXT COLLATE CI, Method TEXT COLLATE CI, "
+                        "DateFinished DATETIME, InstrumentID TEXT COLLATE CI)"));
+    exec(QStringLiteral("INSERT INTO tbLabResultHeader SELECT * FROM tbOldHeader"));
+    exec(QStringLiteral("UPDATE tbLabResultHeader SET lratime = NULL, DateFinished = NULL WHERE RequestNum = 'LAB-0604'"));
+    open(QStringLiteral("frmNVExams"), QStringLiteral("LAB-0604"));
+    ASSERT_TRUE(window->IsLoaded());
+    EXPECT_EQ(window->Control<DTPicker>("dtSubmittedTime").Value(), Date::fromParts(2026, 12, 26, 9, 10, 0));
+    for (const char* p : {"dtLRATime", "dtFinishedTime"})
+        EXPECT_LE(std::abs(window->Control<DTPicker>(QLatin1String(p)).Value().toQDateTime().secsTo(before.toQDateTime())), 120)
+            << p;
 }
 
 TEST_F(NVExamsWindowTest, AHostThatMayNotVerifyGetsOnlyTheSaveButton)

@@ -194,3 +194,23 @@ TEST_F(SpecificFormatTest, ASingleLineKeepsItsRowAndALayoutWithNoLinesIsNotSaved
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0608")), 0);
     EXPECT_TRUE(window->isVisible());
 }
+
+TEST_F(SpecificFormatTest, TheSignatoriesWaitForTheStatementsTransaction)
+{
+    // Whatever ends the program between the dialog and the statements leaves neither of them.
+    openSmear();
+    typeAll();
+    int signedAfterDialog = -1;
+    ScriptedUser user;
+    user.onModal(QStringLiteral("frmMedTech"), [&](Form& f) {
+        ScriptedUser::click(f, QStringLiteral("cmdFinish"));
+        signedAfterDialog = count(QStringLiteral("tbLabResultSignatory"), QStringLiteral("LAB-0608"));
+    });
+    user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) { f.Unload(); });
+    ASSERT_TRUE(ScriptedUser::click(*window, QStringLiteral("cmdSave")));
+    ScriptedUser::settle();
+    EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+    EXPECT_EQ(signedAfterDialog, 0);
+    EXPECT_EQ(count(QStringLiteral("tbLabResultSignatory"), QStringLiteral("LAB-0608")), 1);
+    EXPECT_GT(count(QStringLiteral("tbLabExamEntryResult"), QStringLiteral("LAB-0608")), 0);
+}
