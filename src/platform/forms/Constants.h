@@ -49,6 +49,12 @@ enum KeyCodeConstants : int {
     vbKeyInsert = 45,
     vbKeyDelete = 46,
     vbKeyF1 = 112,
+    vbKeyF2 = 113,
+    vbKeyF3 = 114,
+    vbKeyF4 = 115,
+    vbKeyF5 = 116,
+    vbKeyF6 = 117,
+    vbKeyF7 = 118,
     vbKeyF12 = 123,
 };
 

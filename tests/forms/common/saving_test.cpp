@@ -3,6 +3,9 @@
 // dates, and a save that fails at each of its statements in turn.
 #include "TemplateFixture.h"
 
+#include <map>
+#include <string>
+
 #include "platform/forms/DTPicker.h"
 #include "platform/runtime/Runtime.h"
 
@@ -159,6 +162,13 @@ TEST_F(SavingTest, AFailingStatementLeavesNothingOfTheSave)
         SCOPED_TRACE(fault);
         exec(QStringLiteral("UPDATE tbTestFault SET What = ?"), {QString::fromLatin1(fault)});
         exec(QStringLiteral("UPDATE Inventory..tbTestFault SET What = ?"), {QString::fromLatin1(fault)});
+        const char* const tables[] = {"tbLabLogbook", "tbTestResult", "tbLabVerification", "tbTestLog"};
+        const auto rows = [this](const char* table) {
+            return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))));
+        };
+        std::map<std::string, int> before;
+        for (const char* table : tables)
+            before[table] = rows(table);
         TestResultForm& w = open();
         w.withReagents = true;
         w.ui.cboReagent->setText(QStringLiteral("Cholesterol CHOD-PAP kit"));
@@ -167,10 +177,8 @@ TEST_F(SavingTest, AFailingStatementLeavesNothingOfTheSave)
         ScriptedUser user;
         ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdVerify")));
 
-        for (const char* table : {"tbLabLogbook", "tbTestResult", "tbLabVerification", "tbTestLog"})
-            EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))),
-                      QLatin1String(table) == QLatin1String("tbLabLogbook") ? 1 : 0) // the demo's LAB-0001
-                << table;
+        for (const char* table : tables)
+            EXPECT_EQ(rows(table), before[table]) << table;
         EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM Inventory..tbInvStockCard"))), 0);
         const auto messages = user.messages();
         ASSERT_EQ(messages.size(), 1u);

@@ -206,7 +206,7 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
         const char* picked; // the key property of the first row
     };
     const Case cases[] = {
-        {1, "", "", 18, "LabExam", "SE004"}, // by name: Blood Typing first
+        {1, "", "", -1, "LabExam", nullptr}, // every exam, by name
         {2, "", "", 5, "Specimen", "Blood"},
         {3, "", "", 3, "Company", "Harbour Health Cooperative"},
         {5, "urin", "", 2, "ExamSpecimen", "MB001/S03"}, // urinalysis, and a culture of urine
@@ -226,8 +226,14 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
         });
         QObject* item = exams.showSearchForm(c.type, QString::fromLatin1(c.key1), QString::fromLatin1(c.key2));
         EXPECT_TRUE(failures(user).isEmpty()) << failures(user).toStdString();
-        EXPECT_EQ(rows, c.rows);
-        EXPECT_EQ(prop(item, c.keyProperty), QString::fromLatin1(c.picked));
+        if (c.rows >= 0) {
+            EXPECT_EQ(rows, c.rows);
+            EXPECT_EQ(prop(item, c.keyProperty), QString::fromLatin1(c.picked));
+        } else {
+            auto all = shared->Execute(QStringLiteral("SELECT code FROM BUILD_FILE..tbcoLabExam ORDER BY ExamName"));
+            EXPECT_EQ(rows, all->RecordCount());
+            EXPECT_EQ(prop(item, c.keyProperty), all->Fields(0).asString());
+        }
     }
 }
 

@@ -1,0 +1,31 @@
+#include "forms/common/HcodeResultRow.h"
+
+#include "entry/modMain.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "platform/runtime/Runtime.h"
+
+using namespace qm;
+
+std::optional<HcodeResultRow> Get_HcodeResultRow(const QString& RequestNum)
+{
+    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {RequestNum});
+    if (rs->EOF_()) {
+        rs->Close();
+        return std::nullopt;
+    }
+    HcodeResultRow row;
+    // Positions 1 to 31 are the result columns, whatever their names' case.
+    for (int n = 1; n <= HcodeResultRow::kResults; ++n)
+        row.m_results[size_t(n - 1)] = rt::TextOf(rs->Fields(n));
+    const auto date = [&](const char* name) { return rt::CDate(rs->Fields(QLatin1String(name))); };
+    row.AccessionNum = rt::TextOf(rs->Fields(QStringLiteral("AccessionNum")));
+    row.ResultDate = date("ResultDate");
+    row.samplesubmitted = date("samplesubmitted");
+    const rt::Variant lra = rs->Fields(QStringLiteral("lratime"));
+    if (!lra.isNull())
+        row.lratime = rt::CDate(lra);
+    row.DateFinished = date("DateFinished");
+    rs->Close();
+    return row;
+}
