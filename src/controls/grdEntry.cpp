@@ -125,6 +125,12 @@ void grdEntry::setcolumnControl(int column, int control)
     m_columnControl[column] = control;
 }
 
+void grdEntry::setcolumnMaxLength(int column, int length)
+{
+    checkColumn(column);
+    m_columnMaxLength[column] = qMax(0, length);
+}
+
 // Columns past the settings are never open and take the defaults.
 bool grdEntry::columnEnabled(int col) const { return col >= 0 && col < kColumnSettings && m_enableColumn[col]; }
 
@@ -154,6 +160,7 @@ void grdEntry::enterCellRoutine()
         hideEditor(true, true);
         return;
     }
+    m_txt->setMaxLength(columnSetting(m_columnMaxLength, c));
     const int gridLeft = pixelsToTwips(m_grid->x());
     const int gridTop = pixelsToTwips(m_grid->y());
     const int left = gridLeft + m_grid->CellLeft();

@@ -7,6 +7,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyRouter.h"
+#include "platform/forms/LengthLimit.h"
 #include "platform/forms/Units.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -95,6 +96,7 @@ Quindle::Quindle(QWidget* parent) : FlexGrid(parent)
     m_editor->setFrame(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
+    forms::LengthLimit::of(m_editor).setMaximum(0);
     EnterCell = [this] {
         if (hasFocus() && !m_committing)
             BeginEdit();
@@ -104,6 +106,10 @@ Quindle::Quindle(QWidget* parent) : FlexGrid(parent)
 Quindle::~Quindle() = default;
 
 void Quindle::setConnection(std::shared_ptr<data::Connection> connection) { m_connection = std::move(connection); }
+
+int Quindle::ValueMaxLength() const { return forms::LengthLimit::of(m_editor).maximum(); }
+
+void Quindle::setValueMaxLength(int length) { forms::LengthLimit::of(m_editor).setMaximum(length); }
 
 int Quindle::ValueCol() const { return m_formType == QLatin1String("4") ? 1 : 2; }
 
