@@ -160,7 +160,6 @@ void grdEntry::enterCellRoutine()
         hideEditor(true, true);
         return;
     }
-    m_txt->setMaxLength(columnSetting(m_columnMaxLength, c));
     const int gridLeft = pixelsToTwips(m_grid->x());
     const int gridTop = pixelsToTwips(m_grid->y());
     const int left = gridLeft + m_grid->CellLeft();
@@ -168,6 +167,9 @@ void grdEntry::enterCellRoutine()
     const int cellWidth = m_grid->CellWidth();
     const int cellHeight = m_grid->CellHeight();
     const QString cellText = m_grid->TextMatrix(m_grid->Row(), c);
+    // Never below the text loaded: passing through a cell must not cut what it holds.
+    const int maxLength = columnSetting(m_columnMaxLength, c);
+    m_txt->setMaxLength(maxLength > 0 ? qMax(maxLength, int(cellText.size())) : 0);
     int textWidth = cellWidth;
     switch (columnSetting(m_columnControl, c)) {
     case WithSpin: {

@@ -673,4 +673,11 @@ TEST_F(GridInWindow, AColumnsMaximumLengthHoldsForTypingAndPasting)
     type("abcdefgh");
     EXPECT_EQ(txt->Text(), "abcdef");
     EXPECT_EQ(user.messages().size(), 1u);
+
+    // A cell that holds more than the column's maximum keeps it when the editor passes over it.
+    grid->setTextMatrix(3, 2, "1234567890");
+    editAt(3, 2);
+    EXPECT_EQ(txt->Text(), "1234567890");
+    type("x");
+    EXPECT_EQ(txt->Text(), "x");
 }

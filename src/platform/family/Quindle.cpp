@@ -107,9 +107,11 @@ Quindle::~Quindle() = default;
 
 void Quindle::setConnection(std::shared_ptr<data::Connection> connection) { m_connection = std::move(connection); }
 
-int Quindle::ValueMaxLength() const { return forms::LengthLimit::of(m_editor).maximum(); }
-
-void Quindle::setValueMaxLength(int length) { forms::LengthLimit::of(m_editor).setMaximum(length); }
+void Quindle::setValueMaxLength(int length)
+{
+    m_valueMaxLength = qMax(0, length);
+    forms::LengthLimit::of(m_editor).setMaximum(m_valueMaxLength);
+}
 
 int Quindle::ValueCol() const { return m_formType == QLatin1String("4") ? 1 : 2; }
 
@@ -281,6 +283,10 @@ void Quindle::BeginEdit()
         return;
     m_editRow = r;
     m_editStart = TextMatrix(r, ValueCol());
+    // Never below the text loaded: passing through a line must not cut what it holds.
+    forms::LengthLimit& limit = forms::LengthLimit::of(m_editor);
+    if (m_valueMaxLength > 0)
+        limit.setMaximum(qMax(m_valueMaxLength, int(m_editStart.size())));
     m_editor->setText(m_editStart);
     placeEditor();
     m_editor->show();

@@ -63,7 +63,7 @@ public:
     int ValueWidth() const { return m_valueWidth; }
     void setValueWidth(int twips) { m_valueWidth = twips; }
 
-    int ValueMaxLength() const;
+    int ValueMaxLength() const { return m_valueMaxLength; }
     void setValueMaxLength(int length);
 
     // The column a line's result is typed into.
@@ -103,6 +103,7 @@ private:
     QString m_editText;
     QString m_editStart;
     int m_valueWidth = 0;
+    int m_valueMaxLength = 0;
     bool m_committing = false;
 };
 

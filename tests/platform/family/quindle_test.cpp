@@ -273,4 +273,11 @@ TEST_F(QuindleTest, AValueTakesNoMoreThanTheColumnItIsSavedIntoHolds)
     EXPECT_EQ(user.messages()[0].prompt, forms::tooLongMessage(1 << 20, 4, 1));
     key(Qt::Key_Return);
     EXPECT_EQ(q.Get_CellValue(1, 2), "135");
+
+    // A line that holds more than the maximum keeps it when the editor passes over it.
+    q.Set_CellValue(3, 2, QStringLiteral("123456"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(q.EditorText(), "123456");
+    key(Qt::Key_Up);
+    EXPECT_EQ(q.Get_CellValue(3, 2), "123456");
 }
