@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <climits>
 
 namespace qm::forms {
 
