@@ -1,6 +1,7 @@
 // One page of a report to PDF through the engine (open the file, re-point, read the tables from an
 // embedded database, fill the layout, lay the page out, write the PDF) beside Qt alone rendering a
-// fixed HTML page of the same look to a PDF. Prints the ratio of the two.
+// fixed HTML page of the same look to a PDF. Prints the ratio of the two. Then long remarks with
+// and without blanks.
 //   build/bench/bench_report
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/report/Report.h"
@@ -106,6 +107,56 @@ void BM_Page(benchmark::State& state)
 
 BENCHMARK(BM_Page<renderEngine>)->Name("ReportEngine_OnePagePdf")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page<renderQt>)->Name("QtFixedHtml_OnePagePdf")->Unit(benchmark::kMillisecond);
+
+// A report whose remarks are one long word without a blank (a paste of text with its spaces lost)
+// beside the same amount of ordinary text, laid out into pages and written as PDF, at 256 KB to
+// 1 MB: both grow in a straight line with the size.
+const QByteArray kRemarksReport = R"({"format": "quenmoor-report/1", "title": "Remarks",
+    "parameters": [{"name": "Remarks"}],
+    "layout": {"heading": "<h2>Laboratory result</h2>",
+               "rows": "<p><b>Remarks:</b> {{Remarks}}</p>",
+               "pageFooter": "<p>Page {{PageNumber}} of {{PageCount}}</p>"}})";
+
+QString remarks(int64_t size, bool blanks)
+{
+    QString text;
+    text.reserve(qsizetype(size));
+    for (int64_t i = 0; i < size; ++i)
+        text += blanks && i % 7 == 6 ? QChar(u' ') : QChar(char16_t(u'A' + i % 26));
+    return text;
+}
+
+std::shared_ptr<qm::report::Report> reportWith(const QString& text)
+{
+    auto r = qm::report::Report::FromText(kRemarksReport, QStringLiteral("remarks.rpt"));
+    r->SetParameterValues({text});
+    return r;
+}
+
+void BM_Layout(benchmark::State& state, bool blanks)
+{
+    auto r = reportWith(remarks(state.range(0), blanks));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r->Render().pageCount());
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_Pdf(benchmark::State& state, bool blanks)
+{
+    auto r = reportWith(remarks(state.range(0), blanks));
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        r->Render().writePdf(&buffer, r->Title());
+        benchmark::DoNotOptimize(buffer.data().size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK_CAPTURE(BM_Layout, Unbroken, false)->RangeMultiplier(2)->Range(256 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Layout, OrdinaryWords, true)->RangeMultiplier(2)->Range(256 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, Unbroken, false)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Pdf, OrdinaryWords, true)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 double secondsPer(void (*render)(QIODevice*), int runs)
 {

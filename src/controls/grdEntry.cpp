@@ -125,6 +125,12 @@ void grdEntry::setcolumnControl(int column, int control)
     m_columnControl[column] = control;
 }
 
+void grdEntry::setcolumnMaxLength(int column, int length)
+{
+    checkColumn(column);
+    m_columnMaxLength[column] = qMax(0, length);
+}
+
 // Columns past the settings are never open and take the defaults.
 bool grdEntry::columnEnabled(int col) const { return col >= 0 && col < kColumnSettings && m_enableColumn[col]; }
 
@@ -161,6 +167,9 @@ void grdEntry::enterCellRoutine()
     const int cellWidth = m_grid->CellWidth();
     const int cellHeight = m_grid->CellHeight();
     const QString cellText = m_grid->TextMatrix(m_grid->Row(), c);
+    // Never below the text loaded: passing through a cell must not cut what it holds.
+    const int maxLength = columnSetting(m_columnMaxLength, c);
+    m_txt->setMaxLength(maxLength > 0 ? qMax(maxLength, int(cellText.size())) : 0);
     int textWidth = cellWidth;
     switch (columnSetting(m_columnControl, c)) {
     case WithSpin: {

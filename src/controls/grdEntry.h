@@ -84,6 +84,10 @@ public:
     void setEnableColumn(int column, bool enabled);
     void setcolumnformat(int column, int format);
     void setcolumnControl(int column, int control);
+    // The most characters the editor takes in the column (0, the default: no limit), as the
+    // database column it is saved into holds; typing and pasting past it are refused as in a text
+    // box with MaxLength.
+    void setcolumnMaxLength(int column, int length);
 
     // Appends a row of tab-separated fields; the index is accepted and not used: the row goes at
     // the end.
@@ -184,6 +188,7 @@ private:
     std::array<bool, kColumnSettings> m_enableColumn{};
     std::array<int, kColumnSettings> m_columnFormat{};
     std::array<int, kColumnSettings> m_columnControl{};
+    std::array<int, kColumnSettings> m_columnMaxLength{};
     QString m_formatString;
     int m_increment = kDefaultIncrement;
     int m_laidRow = -1; // the cell the editor stands on, while it is laid

@@ -6,6 +6,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/LengthLimit.h"
 #include "platform/forms/ScriptedUser.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Units.h"
@@ -14,6 +15,7 @@
 #include "ui_frmGridHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -632,4 +634,50 @@ TEST_F(GridInWindow, PictureOfAGridBeingEdited)
     const qreal dpr = picture.devicePixelRatio();
     EXPECT_EQ(picture.pixelColor(QPoint(int(inside.x() * dpr), int(inside.y() * dpr))), colorFromLong(0xAFE6EF));
     EXPECT_EQ(txt->Text(), "4.8");
+}
+
+TEST_F(GridInWindow, AColumnsMaximumLengthHoldsForTypingAndPasting)
+{
+    EXPECT_EQ(errorOf([&] { grid->setcolumnMaxLength(101, 5); }), 9);
+    grid->setEnableColumn(2, true);
+    grid->setEnableColumn(5, true);
+    grid->setcolumnformat(2, 3);
+    grid->setcolumnformat(5, 3);
+    grid->setcolumnMaxLength(2, 6);
+    ScriptedUser user;
+
+    editAt(1, 2);
+    grid->setText("");
+    type("12345678");
+    EXPECT_EQ(txt->Text(), "123456");
+    EXPECT_TRUE(user.messages().empty());
+
+    // A megabyte pasted into a cell: one message, nothing of it taken.
+    grid->setText("1");
+    txt->setSelStart(1);
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    ScriptedUser::pressKey(form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(txt->Text(), "1");
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_EQ(user.messages()[0].prompt, tooLongMessage(1 << 20, 6, 5));
+    QGuiApplication::clipboard()->setText("23456");
+    ScriptedUser::pressKey(form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(txt->Text(), "123456");
+
+    // The limit is the column's: the editor on another column takes more.
+    editAt(1, 5);
+    grid->setText("");
+    type("a remark longer than six");
+    EXPECT_EQ(txt->Text(), "a remark longer than six");
+    editAt(2, 2);
+    type("abcdefgh");
+    EXPECT_EQ(txt->Text(), "abcdef");
+    EXPECT_EQ(user.messages().size(), 1u);
+
+    // A cell that holds more than the column's maximum keeps it when the editor passes over it.
+    grid->setTextMatrix(3, 2, "1234567890");
+    editAt(3, 2);
+    EXPECT_EQ(txt->Text(), "1234567890");
+    type("x");
+    EXPECT_EQ(txt->Text(), "x");
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyRouter.h"
+#include "platform/forms/LengthLimit.h"
 #include "platform/forms/Units.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -95,6 +96,7 @@ Quindle::Quindle(QWidget* parent) : FlexGrid(parent)
     m_editor->setFrame(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
+    forms::LengthLimit::of(m_editor).setMaximum(0);
     EnterCell = [this] {
         if (hasFocus() && !m_committing)
             BeginEdit();
@@ -104,6 +106,12 @@ Quindle::Quindle(QWidget* parent) : FlexGrid(parent)
 Quindle::~Quindle() = default;
 
 void Quindle::setConnection(std::shared_ptr<data::Connection> connection) { m_connection = std::move(connection); }
+
+void Quindle::setValueMaxLength(int length)
+{
+    m_valueMaxLength = qMax(0, length);
+    forms::LengthLimit::of(m_editor).setMaximum(m_valueMaxLength);
+}
 
 int Quindle::ValueCol() const { return m_formType == QLatin1String("4") ? 1 : 2; }
 
@@ -275,6 +283,10 @@ void Quindle::BeginEdit()
         return;
     m_editRow = r;
     m_editStart = TextMatrix(r, ValueCol());
+    // Never below the text loaded: passing through a line must not cut what it holds.
+    forms::LengthLimit& limit = forms::LengthLimit::of(m_editor);
+    if (m_valueMaxLength > 0)
+        limit.setMaximum(qMax(m_valueMaxLength, int(m_editStart.size())));
     m_editor->setText(m_editStart);
     placeEditor();
     m_editor->show();

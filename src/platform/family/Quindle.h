@@ -20,6 +20,10 @@
 // KeyDown, by reference, for every key of the grid and its editor, Tab and F1 to F4 included: a
 // handler may change or zero the key, and the grid acts on what the handler left. Tab and Enter
 // go on to the next line's value; Tab on the last line leaves the grid.
+//
+// ValueMaxLength (0, the default: no limit; a property in Designer files) is the most characters a
+// value cell's editor takes, as the column the values are saved into holds: typing past it is
+// refused, a longer paste shows a message and inserts nothing (LengthLimit.h).
 #include "platform/forms/FlexGrid.h"
 
 #include <QString>
@@ -35,6 +39,7 @@ namespace qm::family {
 
 class Quindle : public forms::FlexGrid {
     Q_OBJECT
+    Q_PROPERTY(int ValueMaxLength READ ValueMaxLength WRITE setValueMaxLength)
 
 public:
     explicit Quindle(QWidget* parent = nullptr);
@@ -57,6 +62,9 @@ public:
     // The width of the value cells' editor text (twips); accepted.
     int ValueWidth() const { return m_valueWidth; }
     void setValueWidth(int twips) { m_valueWidth = twips; }
+
+    int ValueMaxLength() const { return m_valueMaxLength; }
+    void setValueMaxLength(int length);
 
     // The column a line's result is typed into.
     int ValueCol() const;
@@ -95,6 +103,7 @@ private:
     QString m_editText;
     QString m_editStart;
     int m_valueWidth = 0;
+    int m_valueMaxLength = 0;
     bool m_committing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/forms/RichTextBox.h"
 
 #include "platform/forms/Events.h"
+#include "platform/forms/LengthLimit.h"
 #include "platform/forms/LineBreaks.h"
 
 #include <QMouseEvent>
@@ -19,14 +20,23 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
-    connect(this, &QTextEdit::textChanged, this, [this] { fire(this, Change); });
+    LengthLimit::of(this);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (LengthLimit::of(this).trimExcess())
+            return; // the trimmed text raises Change itself
+        fire(this, Change);
+    });
 }
+
+int RichTextBox::MaxLength() const { return LengthLimit::of(const_cast<RichTextBox*>(this)).maximum(); }
+
+void RichTextBox::setMaxLength(int length) { LengthLimit::of(this).setMaximum(length); }
 
 QString RichTextBox::Text() const { return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
 
 void RichTextBox::setText(const QString& text)
 {
-    const QString stored = toStored(text);
+    const QString stored = toStored(LengthLimit::of(this).cut(text));
     if (stored != toPlainText())
         setPlainText(stored);
 }

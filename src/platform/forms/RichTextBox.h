@@ -1,6 +1,7 @@
 #pragma once
 // Rich text box used for plain text: Text hands line breaks back as CR LF; Change runs when the
-// text changes (by typing, or by code assigning a different text).
+// text changes (by typing, or by code assigning a different text). MaxLength (0: none) limits it
+// as a text box's MaxLength does (LengthLimit.h), a line break counting as two.
 #include "platform/forms/Control.h"
 
 #include <QTextEdit>
@@ -14,6 +15,7 @@ class RichTextBox : public QTextEdit, public ControlBase {
     Q_PROPERTY(bool CausesValidation READ CausesValidation WRITE setCausesValidation)
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
 
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
@@ -29,6 +31,8 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    int MaxLength() const;
+    void setMaxLength(int length);
 
     std::function<void()> Change;
     std::function<void()> Click;

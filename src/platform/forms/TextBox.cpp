@@ -1,6 +1,7 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/forms/Events.h"
+#include "platform/forms/LengthLimit.h"
 #include "platform/forms/LineBreaks.h"
 #include "platform/forms/Units.h"
 
@@ -13,6 +14,7 @@ namespace qm::forms {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    LengthLimit::of(this).setMaximum(0);
     connect(this, &QLineEdit::textChanged, this, [this] { fire(this, Change); });
 }
 
@@ -25,9 +27,7 @@ QString TextBox::Text() const
 
 void TextBox::setText(const QString& text)
 {
-    QString value = text;
-    if (m_maxLength > 0 && value.size() > m_maxLength)
-        value.truncate(m_maxLength);
+    QString value = LengthLimit::of(m_multi ? static_cast<QWidget*>(m_multi) : this).cut(text);
     if (m_multi) {
         value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         if (value != m_multi->toPlainText())
@@ -107,7 +107,9 @@ void TextBox::setLocked(bool locked)
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = qMax(0, length);
-    QLineEdit::setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
+    LengthLimit::of(this).setMaximum(m_maxLength);
+    if (m_multi)
+        LengthLimit::of(m_multi).setMaximum(m_maxLength);
 }
 
 void TextBox::setPasswordChar(const QString& c)
@@ -133,14 +135,12 @@ void TextBox::setMultiLine(bool on)
     m_multi->setTabChangesFocus(true);
     m_multi->installEventFilter(this);
     m_multi->viewport()->installEventFilter(this);
+    LengthLimit::of(m_multi).setMaximum(m_maxLength);
     setFocusProxy(m_multi);
     m_multi->show();
     connect(m_multi, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_maxLength > 0 && m_multi->toPlainText().size() > m_maxLength) {
-            QTextCursor c = m_multi->textCursor();
-            c.deletePreviousChar();
-            return;
-        }
+        if (LengthLimit::of(m_multi).trimExcess())
+            return; // the trimmed text raises Change itself
         fire(this, Change);
     });
 }

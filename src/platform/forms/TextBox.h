@@ -2,6 +2,9 @@
 // Text box. Change runs when the text changes, by typing or by code assigning a different text
 // (not the same). MultiLine (set it before the text, as the .ui does) makes it a box of several
 // lines whose Text hands line breaks back as CR LF. Alignment is Qt's own alignment property.
+// MaxLength (0: none) is what the box takes, counted as Text counts (LengthLimit.h): typing past it
+// is refused, a longer paste shows a message and inserts nothing, and a longer text assigned by
+// code is cut to it.
 #include "platform/forms/Control.h"
 
 #include <QLineEdit>

@@ -30,19 +30,71 @@ MData textData(const QString& text)
     return text.isEmpty() ? MData(false) : MData(utf8(text));
 }
 
+// A word longer than this is wider than any line of any page, so breaking it changes nothing for
+// ordinary text.
+constexpr size_t kLongWord = 500;
+// In a longer word, a break opportunity after every so many characters. Without them the layout
+// looks for the word's end again on each of its lines, and 1 MB of text without a blank takes
+// minutes; with them it is linear, and a line loses at most this many characters of its width.
+constexpr size_t kBreakEvery = 8;
+const char* const kZeroWidthSpace = "\xE2\x80\x8B";
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
+// A combining mark belongs to the character before it: no break may come between them.
+bool startsWithMark(const std::string& s, size_t at)
+{
+    const auto lead = static_cast<unsigned char>(s[at]);
+    if (lead < 0xC0)
+        return false;
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const QString ch = QString::fromUtf8(s.data() + at, qsizetype(std::min(length, s.size() - at)));
+    return !ch.isEmpty() && ch.at(0).isMark();
+}
+
+void escapeInto(std::string& out, char ch)
+{
+    switch (ch) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    case '\'': out += "&#39;"; break;
+    default: out += ch;
+    }
+}
+
+// The escape of every value the layout shows; words too long for a line get break opportunities
+// (zero-width spaces, which the PDF's text leaves out).
 std::string htmlEscape(const std::string& s)
 {
     std::string out;
     out.reserve(s.size() + s.size() / 8);
-    for (const char ch : s) {
-        switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t end = i;
+        while (end < s.size() && !isBlank(s[end]))
+            ++end;
+        size_t characters = 0;
+        for (size_t k = i; k < end; ++k)
+            if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80)
+                ++characters;
+        const bool longWord = characters > kLongWord;
+        size_t counted = 0;
+        for (size_t k = i; k < end; ++k) {
+            const bool startOfCharacter = (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80;
+            if (longWord && startOfCharacter) {
+                if (counted >= kBreakEvery && !startsWithMark(s, k)) {
+                    out += kZeroWidthSpace;
+                    counted = 0;
+                }
+                ++counted;
+            }
+            escapeInto(out, s[k]);
         }
+        for (; end < s.size() && isBlank(s[end]); ++end)
+            out += s[end];
+        i = end;
     }
     return out;
 }

@@ -8,10 +8,12 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/LengthLimit.h"
 #include "platform/forms/ScriptedUser.h"
 #include "platform/forms/Units.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -251,4 +253,31 @@ TEST_F(QuindleTest, WithoutAConnectionLoadingIsError91)
     QString r = QStringLiteral("LAB-0002");
     std::int16_t mode = 0;
     EXPECT_EQ(data::test::errorOf([&] { host->grid->Load_Request(r, mode); }).number(), 91);
+}
+
+TEST_F(QuindleTest, AValueTakesNoMoreThanTheColumnItIsSavedIntoHolds)
+{
+    Quindle& q = open(QStringLiteral("LAB-0002"), 0, true);
+    ASSERT_TRUE(q.setProperty("ValueMaxLength", 4)); // as a Designer file sets it
+    EXPECT_EQ(q.ValueMaxLength(), 4);
+    ScriptedUser user;
+    ASSERT_TRUE(q.IsEditing());
+    typeText(QStringLiteral("135.25"));
+    EXPECT_EQ(q.EditorText(), "135.");
+
+    key(Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(q.EditorText(), "135");
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_EQ(user.messages()[0].prompt, forms::tooLongMessage(1 << 20, 4, 1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(q.Get_CellValue(1, 2), "135");
+
+    // A line that holds more than the maximum keeps it when the editor passes over it.
+    q.Set_CellValue(3, 2, QStringLiteral("123456"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(q.EditorText(), "123456");
+    key(Qt::Key_Up);
+    EXPECT_EQ(q.Get_CellValue(3, 2), "123456");
 }

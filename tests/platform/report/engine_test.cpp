@@ -391,3 +391,37 @@ TEST_F(ReportTest, AFailedExportLeavesNoFile)
     EXPECT_EQ(errorOf([&] { r->ExportPdf(blocker + QStringLiteral("/x.pdf")); }), errReport);
     EXPECT_FALSE(QFileInfo::exists(blocker + QStringLiteral("/x.pdf")));
 }
+
+TEST_F(ReportTest, AMegabyteOfRemarksWithoutBlanksPrintsEveryCharacterInOrder)
+{
+    // Letters and digits in no repeating order, so that a lost or doubled piece shows.
+    QString remarks;
+    remarks.reserve(1 << 20);
+    quint32 seed = 12345;
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (int i = 0; i < (1 << 20); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        remarks += alphabet[int((seed >> 16) % alphabet.size())];
+    }
+    auto r = Report::FromText(tableFreeReport(QStringLiteral("\"<p><b>Remarks:</b> {{First}}</p><p>End of remarks</p>\"")),
+                              QStringLiteral("remarks.rpt"));
+    r->SetParameterValues({remarks});
+    const QString pdf = scratchFile(QStringLiteral("remarks.pdf"));
+    r->ExportPdf(pdf);
+    QString text = pdfText(pdf);
+    EXPECT_FALSE(text.contains(QChar(0x200B)));
+    const qsizetype from = text.indexOf(QStringLiteral("Remarks:"));
+    const qsizetype to = text.indexOf(QStringLiteral("End of remarks"));
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    text = text.mid(from + 8, to - from - 8);
+    text.remove(QRegularExpression(QStringLiteral("Page\\s+\\d+\\s+of\\s+\\d+")));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_EQ(text.size(), remarks.size());
+    EXPECT_TRUE(text == remarks);
+
+    // Words of ordinary length are laid out as they are.
+    const QString ordinary = QStringLiteral("Hemolyzed sample; recollection requested 2x. ") + QString(400, QLatin1Char('x'));
+    r->SetParameterValues({ordinary});
+    EXPECT_TRUE(r->RenderBodyHtml().contains(ordinary));
+}
