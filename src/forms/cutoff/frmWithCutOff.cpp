@@ -25,6 +25,8 @@ constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFi
 constexpr int kCentred = 4;
 constexpr int kRequestCol = 5; // hidden: the row's request
 constexpr int kResultCodeCol = 6; // threshold layout, hidden: the code F4 to F7 set
+constexpr int kCellMaxLength = 200;
+constexpr int kTitreMaxLength = 50;
 constexpr int kWidalRows = 6;
 constexpr int kWidalCols = 5;
 
@@ -154,6 +156,9 @@ void frmWithCutOff::Format_CutOffGrid()
     case Layout::None:
         return;
     }
+    // What the saved rows' columns hold.
+    for (int col = 0; col < g.Cols(); ++col)
+        g.setColumnMaxLength(col, m_layout == Layout::Widal ? kTitreMaxLength : kCellMaxLength);
     g.setRow(1);
     g.setCol(FirstEntryCol());
 }

@@ -39,6 +39,7 @@ constexpr int kUpperCase = 1;
 constexpr int kNoFilter = 3;
 constexpr int kConversionLayout = 160;
 
+constexpr int kCellMaxLength = 8000;
 constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFinished;
 // The analyser whose results are read from the laboratory database, by its exact name.
 const QString kAnalyser = QStringLiteral("VITROS 250");
@@ -129,6 +130,9 @@ void frmWithNormalValues::Format_ResultGrid()
     for (const auto& [column, twips] : widths)
         g.setColWidth(column, twips);
     g.setEnableColumn(colSResult, true);
+    // What the result and normal-value columns of the saved rows hold.
+    for (int column : {colSResult, colSNValue, colSUnit})
+        g.setcolumnMaxLength(column, kCellMaxLength);
     g.setcolumnformat(colSResult, kUpperCase);
     for (int column : {colSResult, colSNValue, colCResult, colCNValue})
         g.setColAlignment(column, kCentreCentre);

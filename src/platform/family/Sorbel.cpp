@@ -1,6 +1,7 @@
 #include "platform/family/Sorbel.h"
 
 #include "platform/forms/Events.h"
+#include "platform/forms/LengthLimit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,6 +30,11 @@ void Sorbel::LockColumn(int Col, bool Locked)
         m_locked.erase(Col);
 }
 
+void Sorbel::setColumnMaxLength(int Col, int Length)
+{
+    m_maxLength[Col] = Length;
+}
+
 bool Sorbel::CellOpen() const
 {
     const int r = Row();
@@ -44,6 +50,8 @@ void Sorbel::BeginEdit(const QString& typed)
         return;
     m_editRow = Row();
     m_editCol = Col();
+    const auto limit = m_maxLength.find(m_editCol);
+    forms::LengthLimit::of(m_editor).setMaximum(limit == m_maxLength.end() ? 0 : limit->second);
     m_editor->setText(typed.isNull() ? TextMatrix(m_editRow, m_editCol) : typed);
     m_editor->setGeometry(visualRect(model()->index(m_editRow, m_editCol)));
     m_editor->show();

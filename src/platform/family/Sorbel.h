@@ -10,6 +10,7 @@
 // raised for every key while the grid or its editor has the focus, before the grid acts on it.
 #include "platform/forms/FlexGrid.h"
 
+#include <map>
 #include <set>
 
 class QLineEdit;
@@ -23,6 +24,9 @@ public:
     explicit Sorbel(QWidget* parent = nullptr);
 
     void LockColumn(int Col, bool Locked);
+    // The most characters a column's cells take from typing or a paste (as its database column
+    // holds); 0 is no limit. Text the program writes is not cut.
+    void setColumnMaxLength(int Col, int Length);
     bool ColumnLocked(int Col) const { return m_locked.count(Col) > 0; }
     // Whether the current cell takes typing: not a caption or label cell, not locked, not hidden.
     bool CellOpen() const;
@@ -43,6 +47,7 @@ private:
     int m_editCol = -1;
     bool m_committing = false;
     std::set<int> m_locked;
+    std::map<int, int> m_maxLength;
 };
 
 } // namespace qm::family
