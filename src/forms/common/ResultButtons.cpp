@@ -87,13 +87,13 @@ void ResultButtons::resizeEvent(QResizeEvent* event)
 }
 
 // Vertical: the frame takes the upper half, Save and Exit share the lower. Horizontal: the frame
-// takes the left half, Save and Exit a quarter each.
+// takes the left two thirds (its captions are the long ones), Save and Exit a sixth each.
 void ResultButtons::arrange()
 {
     const int w = width();
     const int h = height();
     if (m_horizontal) {
-        const int frameW = w / 2 - kGap;
+        const int frameW = w * 2 / 3 - kGap;
         m_frame->setGeometry(0, 0, frameW, h);
         const int bw = (frameW - 3 * kGap) / 2;
         const int bh = qMax(h - kFrameTitle - kGap, 10);
