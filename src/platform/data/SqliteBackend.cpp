@@ -893,18 +893,20 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     // procedure that writes takes the write lock at once (BEGIN IMMEDIATE), so that two
     // workstations saving together queue on the busy timeout; one that only reads takes a read
     // lock for its statements and writes nothing, so that it works beside a saving workstation
-    // and on a full disk.
-    enum { Savepoint, Own, Reading } mode = Reading;
+    // and on a full disk (several statements share one read, a single one is a read by itself).
+    enum { Savepoint, Own, Reading, Single } mode = Single;
     if (!sqlite3_get_autocommit(m_db))
         mode = Savepoint;
     else if (!proc.readOnly)
         mode = Own;
+    else if (proc.body.pieces.size() > 1)
+        mode = Reading;
     const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
     if (mode == Savepoint)
         exec("SAVEPOINT qm_procedure", what);
     else if (mode == Own)
         exec("BEGIN IMMEDIATE", what);
-    else
+    else if (mode == Reading)
         exec("BEGIN DEFERRED", what);
 
     std::shared_ptr<Recordset> result;
@@ -940,7 +942,7 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
         exec("RELEASE qm_procedure", what);
     else if (mode == Own)
         commitChecked(what);
-    else
+    else if (mode == Reading)
         exec("COMMIT", what); // ends a read: nothing to write
     return result;
 }

@@ -85,6 +85,26 @@ TEST(BuilderTest, RefusesAnObjectNameThatTwoDatabasesUse)
     }
 }
 
+// The file holds the patients' data: it, its journal and the folders the builder made are the
+// owner's alone.
+TEST(BuilderTest, TheDatabaseItsJournalAndItsFoldersAreTheOwnersAlone)
+{
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath(QStringLiteral("new/db"));
+    BuildDatabaseFolder(folder, sourceDir(), false);
+    EXPECT_EQ(modeOf(tmp.filePath(QStringLiteral("new"))), 0700);
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(databaseFile(folder)), 0600);
+
+    Connection cn;
+    cn.Open(connectionStringFor(folder));
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("INSERT INTO tbLabLogbook (RequestNum) VALUES ('x')"));
+    cn.Execute(QStringLiteral("CREATE TABLE tbSpill (x)")); // the journal is written by now
+    EXPECT_EQ(modeOf(databaseFile(folder) + QStringLiteral("-journal")), 0600);
+    cn.RollbackTrans();
+}
+
 TEST(BuilderTest, AFailingScriptLeavesNoDatabaseBehind)
 {
     QTemporaryDir tmp;
