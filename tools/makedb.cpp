@@ -66,6 +66,10 @@ int main(int argc, char** argv)
         for (const QString& file : files) {
             QFile::remove(file);
             QFile::remove(file + QStringLiteral("-journal"));
+            // Super-journals a crashed multi-file commit left.
+            const QFileInfo info(file);
+            for (const QString& stray : dir.entryList({info.fileName() + QStringLiteral("-mj*")}, QDir::Files))
+                QFile::remove(dir.filePath(stray));
         }
     }
     try {

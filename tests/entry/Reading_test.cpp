@@ -72,8 +72,11 @@ TEST_F(ReadingTest, WorksWhileAnotherWorkstationHoldsTheWriteLock)
     other.start(QStringLiteral("sqlite3"), {qm::data::databaseFile(folder)});
     ASSERT_TRUE(other.waitForStarted());
     other.write("BEGIN IMMEDIATE;\nCREATE TABLE tbOtherWorkstation (x);\nSELECT 'locked';\n");
-    while (!other.readAllStandardOutput().contains("locked"))
+    QByteArray said;
+    while (!said.contains("locked")) {
         ASSERT_TRUE(other.waitForReadyRead(10000)) << other.readAllStandardError().toStdString();
+        said += other.readAllStandardOutput();
+    }
     faultvfs::reset({});
 
     openSearchAndPrint();

@@ -2,8 +2,8 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/SqlText.h"
-#include "platform/runtime/Conversions.h"
 #include "platform/files/PrivateFiles.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDateTime>

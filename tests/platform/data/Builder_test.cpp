@@ -160,6 +160,17 @@ TEST(BuilderTest, MakeDbCommandBuildsAndRefusesToOverwrite)
     Connection cn;
     cn.Open(connectionStringFor(folder));
     EXPECT_EQ(cn.Execute(QStringLiteral("select count(*) from tbLabRequest"))->Fields(0), rt::Variant(0));
+
+    // A folder of the earlier four-file layout is refused, and replaced whole with --force.
+    const QString old = tmp.filePath(QStringLiteral("old"));
+    for (const char* file : {"LABORATORY.db", "Patient_Data.db", "BUILD_FILE.db", "Inventory.db",
+                             "LABORATORY.db-journal", "LABORATORY.db-mj1A2B3C9D4"})
+        writeFile(QDir(old).filePath(QLatin1String(file)), "old");
+    Connection refused;
+    const rt::RuntimeError e = errorOf([&] { refused.Open(connectionStringFor(old)); });
+    EXPECT_TRUE(e.description().contains(QStringLiteral("earlier version"))) << qPrintable(e.description());
+    ASSERT_EQ(run({old, QStringLiteral("--force")}), 0);
+    EXPECT_EQ(QDir(old).entryList(QDir::Files), QStringList{QStringLiteral("Quenmoor.db")});
 }
 
 } // namespace
