@@ -1,6 +1,7 @@
 #include "DemoDatabase.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -57,7 +58,7 @@ std::vector<DemoRequest> ListDemoRequests()
     data::Connection cn;
     cn.Open(QStringLiteral("Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
                            "Initial Catalog=LABORATORY;Data Source=")
-            + settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server")));
+            + data::quoteConnectionValue(settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server"))));
     auto rs = cn.Execute(QStringLiteral(
         "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType "
         "FROM tbLabRequest r JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "

@@ -1,5 +1,7 @@
 // Creates a fresh database folder from the sources under database/:
 //   quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]
+// or only checks that no object name is used by two databases (the build runs this):
+//   quenmoor-makedb --check-names [--source DIR]
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/runtime/RuntimeError.h"
@@ -15,7 +17,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    bool demo = true, force = false;
+    bool demo = true, force = false, checkOnly = false;
     QString folder, source = qm::data::defaultDatabaseSourceDir();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
             demo = false;
         else if (a == QLatin1String("--force"))
             force = true;
+        else if (a == QLatin1String("--check-names"))
+            checkOnly = true;
         else if (a == QLatin1String("--source") && i + 1 < args.size())
             source = args[++i];
         else if (!a.startsWith(QLatin1String("--")) && folder.isEmpty())
@@ -33,8 +37,18 @@ int main(int argc, char** argv)
             break;
         }
     }
+    if (checkOnly) {
+        try {
+            qm::data::CheckObjectNames(source);
+        } catch (const qm::rt::RuntimeError& e) {
+            std::fprintf(stderr, "quenmoor-makedb: %s\n", qPrintable(e.description()));
+            return 1;
+        }
+        return 0;
+    }
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "usage: quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]\n");
+        std::fprintf(stderr, "usage: quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]\n"
+                             "       quenmoor-makedb --check-names [--source DIR]\n");
         return 2;
     }
 
@@ -45,10 +59,17 @@ int main(int argc, char** argv)
                          qPrintable(folder));
             return 1;
         }
-        for (const QString& name : qm::data::databaseNames()) {
-            const QString file = qm::data::databaseFile(folder, name);
+        // The files of the four-file layout of earlier versions go too.
+        QStringList files{qm::data::databaseFile(folder)};
+        for (const QString& name : qm::data::databaseNames())
+            files << dir.filePath(name + QStringLiteral(".db"));
+        for (const QString& file : files) {
             QFile::remove(file);
             QFile::remove(file + QStringLiteral("-journal"));
+            // Super-journals a crashed multi-file commit left.
+            const QFileInfo info(file);
+            for (const QString& stray : dir.entryList({info.fileName() + QStringLiteral("-mj*")}, QDir::Files))
+                QFile::remove(dir.filePath(stray));
         }
     }
     try {

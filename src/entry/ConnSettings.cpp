@@ -1,5 +1,6 @@
 #include "entry/ConnSettings.h"
 
+#include "platform/data/ConnectionString.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
 
@@ -19,14 +20,17 @@ QString ConnSettings::connStr(int regType, const QString& regSQLdb) const
     case regServer: return server;
     case regLabDB: return database;
     case regString: {
+        // A value holding ';' or quotes would otherwise end its part early or lose its blanks.
+        using qm::data::quoteConnectionValue;
         QString s = QStringLiteral("Provider=SQLOLEDB.8");
         // Only the exact empty text means integrated security; blanks are a user name.
         if (!user.isEmpty())
-            s += QStringLiteral(";User ID=") + user + QStringLiteral(";Password =") + password;
+            s += QStringLiteral(";User ID=") + quoteConnectionValue(user) + QStringLiteral(";Password =")
+                + quoteConnectionValue(password);
         else
             s += QStringLiteral(";Integrated Security=SSPI");
-        s += QStringLiteral(";Persist Security Info=False;Initial Catalog=") + regSQLdb;
-        s += QStringLiteral(";Data Source=") + server;
+        s += QStringLiteral(";Persist Security Info=False;Initial Catalog=") + quoteConnectionValue(regSQLdb);
+        s += QStringLiteral(";Data Source=") + quoteConnectionValue(server);
         return s;
     }
     default:

@@ -1,8 +1,12 @@
 #include "entry/ConnSettings.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DatabaseBuilder.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
 #include "support/TempConfig.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using qm::settings::SaveSetting;
@@ -44,9 +48,20 @@ TEST(ConnSettings, ConnectionStrings)
         {"", "secret", "LABORATORY",
          "Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
          "Initial Catalog=LABORATORY;Data Source=/srv"},
+        // Blanks at either end, ';' and quotes would be lost or end the part: the value is quoted,
+        // in single quotes when it holds a double quote, the enclosing quote doubled.
         {"  ", "", "LABORATORY",
-         "Provider=SQLOLEDB.8;User ID=  ;Password =;Persist Security Info=False;"
+         "Provider=SQLOLEDB.8;User ID=\"  \";Password =;Persist Security Info=False;"
          "Initial Catalog=LABORATORY;Data Source=/srv"},
+        {"sa", "pa;ss", "LABORATORY",
+         "Provider=SQLOLEDB.8;User ID=sa;Password =\"pa;ss\";Persist Security Info=False;"
+         "Initial Catalog=LABORATORY;Data Source=/srv"},
+        {"o'hara", "say \"hi\"", "LABORATORY",
+         "Provider=SQLOLEDB.8;User ID=\"o'hara\";Password ='say \"hi\"';Persist Security Info=False;"
+         "Initial Catalog=LABORATORY;Data Source=/srv"},
+        {"sa", "a'b\"c;", "LAB;DB",
+         "Provider=SQLOLEDB.8;User ID=sa;Password ='a''b\"c;';Persist Security Info=False;"
+         "Initial Catalog=\"LAB;DB\";Data Source=/srv"},
         {"sa", "x", "",
          "Provider=SQLOLEDB.8;User ID=sa;Password =x;Persist Security Info=False;"
          "Initial Catalog=;Data Source=/srv"},
@@ -88,5 +103,28 @@ TEST(ConnSettings, OutOfRangeIsSubscriptError)
         } catch (const qm::rt::RuntimeError& e) {
             EXPECT_EQ(e.number(), qm::rt::errSubscript);
         }
+    }
+}
+
+// The built string is read back by the data layer with every value as stored, and it connects.
+TEST(ConnSettings, ValuesWithSemicolonsAndQuotesConnectAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("my;lab 'db'"));
+    qm::data::BuildDatabaseFolder(folder, qm::data::defaultDatabaseSourceDir(), false);
+    const char* passwords[] = {"se;cret", "\"quoted\"", "it's;\"both\"", " blanks ", "'", "plain"};
+    for (const char* password : passwords) {
+        TempConfig cfg;
+        setConn("User", " lab user");
+        setConn("Password", password);
+        setConn("Server", folder);
+        const QString text = ConnSettings().connStr(regString, "LABORATORY");
+        const qm::data::ConnectionString parsed(text);
+        EXPECT_EQ(parsed.userId(), QString(" lab user")) << password;
+        EXPECT_EQ(parsed.password(), QString::fromUtf8(password));
+        EXPECT_EQ(parsed.initialCatalog(), QString("LABORATORY")) << password;
+        EXPECT_EQ(parsed.dataSource(), folder) << password;
+        qm::data::Connection cn;
+        EXPECT_NO_THROW(cn.Open(text)) << password;
     }
 }

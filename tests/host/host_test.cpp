@@ -1,6 +1,7 @@
 // The host program as a user runs it: the demo set-up in a data folder of its own, the private
 // settings written beside it, the list of demo requests, and the option checks.
 #include "platform/data/Connection.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,10 +66,14 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
 
     const QString db = demoFolder() + QStringLiteral("/db");
     EXPECT_TRUE(run.err.contains(QStringLiteral("Demo database: ") + db)) << run.err.toStdString();
-    for (const char* file : {"LABORATORY.db", "Patient_Data.db", "BUILD_FILE.db", "Inventory.db"})
-        EXPECT_TRUE(QFileInfo::exists(db + QLatin1Char('/') + QLatin1String(file))) << file;
+    // One database file; it and the settings that hold the password are the user's alone.
+    EXPECT_EQ(modeOf(db + QStringLiteral("/Quenmoor.db")), 0600);
+    EXPECT_EQ(modeOf(db), 0700);
+    const QString iniFile = demoFolder() + QStringLiteral("/config/Halvek Current User.ini");
+    EXPECT_EQ(modeOf(iniFile), 0600);
+    EXPECT_EQ(modeOf(demoFolder() + QStringLiteral("/config")), 0700);
     // The settings are the demo's own; the user's settings folder is left alone.
-    const QString ini = readFile(demoFolder() + QStringLiteral("/config/Halvek Current User.ini"));
+    const QString ini = readFile(iniFile);
     EXPECT_TRUE(ini.contains(QStringLiteral("Server=") + db + QLatin1Char('\n'))) << ini.toStdString();
     EXPECT_TRUE(ini.contains(QStringLiteral("User=\n"))) << ini.toStdString();
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config"))).exists());

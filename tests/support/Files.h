@@ -1,10 +1,12 @@
 #pragma once
-// Writes a small file for a test, creating its folder.
+// Writes a small file for a test, creating its folder; reads the permission bits of one.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 inline void writeFile(const QString& path, const QByteArray& text)
 {
@@ -12,4 +14,13 @@ inline void writeFile(const QString& path, const QByteArray& text)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write(text);
+}
+
+// The permission bits of a file or folder (0600, 0700 ...); -1 when it is not there.
+inline int modeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 07777);
 }

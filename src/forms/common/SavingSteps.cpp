@@ -96,11 +96,15 @@ bool Save_Verification(const QString& RequestNum, const QString& VerifierID)
     return true;
 }
 
-bool Report_SaveError(const QString& description, bool rollback)
+bool Report_SaveError(const QString& description, bool rollback, int number)
 {
     if (rollback && HasConnection() && cnLab().InTransaction())
         cnLab().RollbackTrans();
-    forms::MsgBox(QStringLiteral("Data was not saved! Error: [") + description + QLatin1Char(']'), forms::vbCritical,
+    // The commit failed where the data layer could not find out whether it took effect.
+    const QString text = number == data::errCommitUnknown
+        ? QStringLiteral("It is not known whether the data was saved! Reopen the request to check. Error: [")
+        : QStringLiteral("Data was not saved! Error: [");
+    forms::MsgBox(text + description + QLatin1Char(']'), forms::vbCritical,
                   QStringLiteral("Save_Entries of Result Entry Class"));
     return false;
 }
@@ -171,7 +175,7 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
         forms::Screen_MousePointer(forms::vbDefault);
         return true;
     } catch (const rt::RuntimeError& e) {
-        return Report_SaveError(e.description(), opened);
+        return Report_SaveError(e.description(), opened, e.number());
     } catch (const std::exception& e) {
         return Report_SaveError(QString::fromUtf8(e.what()), opened);
     }

@@ -76,8 +76,10 @@ int Save_Logbook_Entry(const LogbookEntry& entry);
 bool Save_Verification(const QString& RequestNum, const QString& VerifierID);
 
 // Rolls back the transaction the save opened (when `rollback`), shows "Data was not saved!
-// Error: [description]" and returns false.
-bool Report_SaveError(const QString& description, bool rollback);
+// Error: [description]" and returns false. When `number` is data::errCommitUnknown (the commit
+// failed and the disk could not tell whether it took effect) the message says so and asks for
+// the request to be reopened instead. A commit that failed after taking effect is no error.
+bool Report_SaveError(const QString& description, bool rollback, int number = 0);
 
 // Whose verification a save records.
 enum class VerifierSource {

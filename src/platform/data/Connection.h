@@ -17,6 +17,10 @@ namespace qm::data {
 
 class Backend;
 
+// A commit failed and whether it took effect cannot be found out (the disk cannot be read); the
+// request must be opened again to see what was saved.
+constexpr int errCommitUnknown = -2147217899;
+
 class Connection {
 public:
     Connection();
@@ -44,7 +48,10 @@ public:
     std::shared_ptr<Recordset> CallProcedure(const QString& name, const rt::VariantList& params = {});
 
     void BeginTrans();    // error when a transaction is already open
-    void CommitTrans();   // error when none is open
+    // Error when none is open. A commit whose failure came after it took effect returns as a
+    // success; one that did not take effect fails with errDatabase; errCommitUnknown when that
+    // cannot be known. The transaction is over afterwards in every case.
+    void CommitTrans();
     void RollbackTrans(); // error when none is open
     bool InTransaction() const;
 

@@ -134,21 +134,21 @@ bool ConnectionString::integratedSecurity() const
         || v.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
 }
 
+QString quoteConnectionValue(const QString& value)
+{
+    const bool needsQuotes = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"'))
+        || value.contains(QLatin1Char('\'')) || value != value.trimmed();
+    if (!needsQuotes)
+        return value;
+    const QChar q = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+    return q + QString(value).replace(q, QString(2, q)) + q;
+}
+
 QString ConnectionString::toString() const
 {
     QStringList parts;
-    for (const auto& [k, v] : m_pairs) {
-        QString text = v;
-        const bool needsQuotes = v.contains(QLatin1Char(';')) || v.startsWith(QLatin1Char('"'))
-            || v.startsWith(QLatin1Char('\'')) || v != v.trimmed();
-        if (needsQuotes) {
-            // Prefer the quote the value does not hold; double it when it holds both.
-            const QChar q = v.contains(QLatin1Char('"')) && !v.contains(QLatin1Char('\''))
-                ? QLatin1Char('\'') : QLatin1Char('"');
-            text = q + QString(v).replace(q, QString(2, q)) + q;
-        }
-        parts << k + QLatin1Char('=') + text;
-    }
+    for (const auto& [k, v] : m_pairs)
+        parts << k + QLatin1Char('=') + quoteConnectionValue(v);
     return parts.join(QLatin1Char(';'));
 }
 

@@ -12,6 +12,11 @@
 
 namespace qm::data {
 
+// A value as it stands after "key=" in a connection string: as it is, unless it holds ';', a quote
+// or a leading or trailing blank; then in double quotes, or in single quotes when it holds a
+// double quote, the enclosing quote doubled inside.
+QString quoteConnectionValue(const QString& value);
+
 class ConnectionString {
 public:
     ConnectionString() = default;

@@ -1,11 +1,13 @@
 #include "platform/data/DatabaseBuilder.h"
 
 #include "platform/data/SqliteBackend.h"
+#include "platform/files/PrivateFiles.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <sqlite3.h>
 
@@ -43,17 +45,22 @@ void exec(sqlite3* db, const char* sql, const QString& what)
         fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
 }
 
-// One database file on its own connection, so that the schema's bare names land in it.
-void buildDatabase(const QString& folder, const QString& sourceDir, const QString& database)
+// The layer's own tables: the procedures of all four databases, and the marks by which a failed
+// commit is found to have taken effect or not.
+void createSystemTables(sqlite3* db)
 {
-    Handle h;
-    h.db = openSqliteFile(databaseFile(folder, database), true);
-    exec(h.db, "BEGIN", database);
-    exec(h.db,
+    exec(db,
          "CREATE TABLE sys_procedures (name TEXT COLLATE CI PRIMARY KEY, params TEXT NOT NULL, "
-         "body TEXT NOT NULL)",
-         database);
+         "body TEXT NOT NULL, db TEXT COLLATE CI);"
+         "CREATE TABLE sys_commits (token TEXT PRIMARY KEY, made REAL NOT NULL);"
+         "CREATE INDEX sys_commits_made ON sys_commits (made);",
+         QStringLiteral("Creating the system tables"));
+}
 
+// Runs the schema of one database (its bare names land in the one file) and stores its procedures.
+// Returns the procedures' names.
+QStringList buildDatabase(sqlite3* db, const QString& sourceDir, const QString& database)
+{
     const QString schemaDir = QDir(sourceDir).filePath(QStringLiteral("schema"));
     QStringList scripts;
     const QString mainScript = QDir(schemaDir).filePath(database + QStringLiteral(".sql"));
@@ -61,9 +68,10 @@ void buildDatabase(const QString& folder, const QString& sourceDir, const QStrin
         scripts << mainScript;
     scripts << sqlFilesIn(QDir(schemaDir).filePath(database));
     for (const QString& path : scripts)
-        runSqliteScript(h.db, readText(path), QFileInfo(path).fileName());
+        runSqliteScript(db, readText(path), QFileInfo(path).fileName());
 
     // Each procedure file: "-- params: @A varchar, @B int = NULL" on its first line, the body after.
+    QStringList names;
     for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("procedures/") + database))) {
         const QString name = QFileInfo(path).completeBaseName();
         const QString text = readText(path);
@@ -77,25 +85,63 @@ void buildDatabase(const QString& folder, const QString& sourceDir, const QStrin
         const QString body = eol < 0 ? QString() : text.mid(eol + 1);
 
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(h.db, "INSERT INTO sys_procedures (name, params, body) VALUES (?, ?, ?)", -1, &stmt, nullptr);
-        const QByteArray values[3] = {name.toUtf8(), params.toUtf8(), body.toUtf8()};
-        for (int i = 0; i < 3; ++i)
+        sqlite3_prepare_v2(db, "INSERT INTO sys_procedures (name, params, body, db) VALUES (?, ?, ?, ?)", -1, &stmt, nullptr);
+        const QByteArray values[4] = {name.toUtf8(), params.toUtf8(), body.toUtf8(), database.toUtf8()};
+        for (int i = 0; i < 4; ++i)
             sqlite3_bind_text(stmt, i + 1, values[i].constData(), static_cast<int>(values[i].size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(stmt);
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE)
-            fail(QStringLiteral("Loading procedure '%1' failed: %2").arg(name, sqliteMessage(h.db)));
+            fail(QStringLiteral("Loading procedure '%1' failed: %2").arg(name, sqliteMessage(db)));
+        names << name;
     }
-    exec(h.db, "COMMIT", database);
+    return names;
 }
+
+// The objects one database's sources create, each database built alone in memory, so that a
+// name two databases share is reported as such rather than as a failing CREATE.
+QStringList objectNamesOf(const QString& sourceDir, const QString& database)
+{
+    Handle h;
+    h.db = openSqliteFile(QStringLiteral(":memory:"), false);
+    createSystemTables(h.db);
+    QStringList names = buildDatabase(h.db, sourceDir, database);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(h.db,
+                       "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                       "AND name NOT LIKE 'sys\\_%' ESCAPE '\\'",
+                       -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return names;
+}
+
+} // namespace
+
+void CheckObjectNames(const QString& sourceDir)
+{
+    QHash<QString, QString> owner; // lower-case name -> database
+    for (const QString& database : databaseNames()) {
+        for (const QString& name : objectNamesOf(sourceDir, database)) {
+            const QString key = name.toLower();
+            const auto it = owner.constFind(key);
+            if (it != owner.constEnd() && *it != database)
+                fail(QStringLiteral("The name '%1' is used by both %2 and %3; the databases share one file, "
+                                    "so an object name may belong to one database only.")
+                         .arg(name, *it, database));
+            owner.insert(key, database);
+        }
+    }
+}
+
+namespace {
 
 void removeDatabaseFiles(const QString& folder)
 {
-    for (const QString& name : databaseNames()) {
-        const QString file = databaseFile(folder, name);
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral("-journal"));
-    }
+    const QString file = databaseFile(folder);
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-journal"));
 }
 
 } // namespace
@@ -107,17 +153,25 @@ void BuildDatabaseFolder(const QString& folder, const QString& sourceDir, bool w
 {
     if (!QFileInfo(sourceDir).isDir())
         fail(QStringLiteral("The database sources '%1' do not exist.").arg(sourceDir));
-    if (!QDir().mkpath(folder))
+    CheckObjectNames(sourceDir);
+    if (!files::MakePrivatePath(folder))
         fail(QStringLiteral("Cannot create the database folder '%1'.").arg(folder));
-    for (const QString& name : databaseNames())
-        if (QFileInfo::exists(databaseFile(folder, name)))
-            fail(QStringLiteral("The database folder '%1' already holds %2.db.").arg(folder, name));
+    const QString file = databaseFile(folder);
+    if (QFileInfo::exists(file))
+        fail(QStringLiteral("The database folder '%1' already holds %2.").arg(folder, QFileInfo(file).fileName()));
 
     try {
-        for (const QString& name : databaseNames())
-            buildDatabase(folder, sourceDir, name);
+        {
+            Handle h;
+            h.db = openSqliteFile(file, true);
+            exec(h.db, "BEGIN", QStringLiteral("Building the database"));
+            createSystemTables(h.db);
+            for (const QString& name : databaseNames())
+                buildDatabase(h.db, sourceDir, name);
+            exec(h.db, "COMMIT", QStringLiteral("Building the database"));
+        }
 
-        // Data and fixtures may write to all four files: one connection, one transaction.
+        // Data and fixtures through the layer, as every statement: one transaction.
         std::unique_ptr<SqliteBackend> all = SqliteBackend::openFolder(folder);
         all->beginTransaction();
         if (withDemoData)

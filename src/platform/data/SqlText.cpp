@@ -1,5 +1,7 @@
 #include "platform/data/SqlText.h"
 
+#include "platform/data/SqliteBackend.h"
+
 #include "platform/runtime/RuntimeError.h"
 
 #include <QRegularExpression>
@@ -51,10 +53,11 @@ QString unquoted(const QString& part)
 
 bool isDbo(const QString& part) { return unquoted(part).compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0; }
 
-QString mapCatalog(const QString& part)
+// The four databases live in one file under their objects' own names, so their part is dropped;
+// any other catalog stays and fails as a database that does not exist.
+bool isOwnCatalog(const QString& part)
 {
-    return unquoted(part).compare(QLatin1String("LABORATORY"), Qt::CaseInsensitive) == 0
-        ? QStringLiteral("main") : part;
+    return databaseNames().contains(unquoted(part), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -131,7 +134,8 @@ QString mapSqlNames(const QString& sql)
 
         QStringList mapped;
         if (parts.size() >= 3 && (parts[1].isEmpty() || isDbo(parts[1]))) {
-            mapped << mapCatalog(parts[0]);
+            if (!isOwnCatalog(parts[0]))
+                mapped << parts[0];
             for (size_t k = 2; k < parts.size(); ++k)
                 mapped << parts[k];
         } else if (parts.size() >= 2 && isDbo(parts[0]) && !parts[1].isEmpty()) {

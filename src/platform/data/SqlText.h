@@ -1,13 +1,13 @@
 #pragma once
 // Statement text as the windows send it, made ready for the embedded database: qualified names
-// in the server's forms reach the attached database files, and the server's isnull() becomes
-// SQLite's ifnull(). Only names and keywords are touched, never string literals or comments.
+// in the server's forms reach the objects of the one database file, and the server's isnull()
+// becomes SQLite's ifnull(). Only names and keywords are touched, never string literals or comments.
 #include <QString>
 
 namespace qm::data {
 
-// "X..obj", "X.dbo.obj" and "[X].[dbo].[obj]" become "X.obj"; the catalog LABORATORY (any case)
-// becomes "main", the file the connection opened; "dbo.obj" becomes "obj".
+// "X..obj", "X.dbo.obj" and "[X].[dbo].[obj]" become "obj" when X is one of the four databases
+// (any case), "X.obj" for any other X; "dbo.obj" becomes "obj".
 QString mapSqlNames(const QString& sql);
 
 // A name as a procedure call gives it: "Lab_X", "LABORATORY..Lab_X", "[Inventory].[dbo].[Y]".

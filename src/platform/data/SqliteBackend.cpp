@@ -1,6 +1,9 @@
 #include "platform/data/SqliteBackend.h"
 
+#include "platform/data/Connection.h"
 #include "platform/data/SqlText.h"
+#include "platform/files/PrivateFiles.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDateTime>
@@ -446,9 +449,9 @@ const QStringList& databaseNames()
     return names;
 }
 
-QString databaseFile(const QString& folder, const QString& database)
+QString databaseFile(const QString& folder)
 {
-    return QDir(folder).filePath(database + QStringLiteral(".db"));
+    return QDir(folder).filePath(QStringLiteral("Quenmoor.db"));
 }
 
 QString sqliteMessage(sqlite3* db)
@@ -463,6 +466,9 @@ QString sqliteMessage(sqlite3* db)
 sqlite3* openSqliteFile(const QString& path, bool create)
 {
     sqlite3* db = nullptr;
+    // SQLite would create it readable by all; its journals take the file's mode.
+    if (create && !QFileInfo::exists(path) && !files::CreatePrivateFile(path))
+        fail(QStringLiteral("Cannot create the database file '%1'.").arg(path));
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
@@ -472,9 +478,9 @@ sqlite3* openSqliteFile(const QString& path, bool create)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     registerFunctions(db);
-    // A save writes several files at once. The rollback journal (not WAL) commits attached
-    // databases atomically through a super-journal, and FULL sync keeps a commit across a power
-    // cut; readers wait for writers, which the busy timeout covers.
+    // The rollback journal (not WAL, whose shared memory does not work across workstations on a
+    // network folder); FULL sync keeps a commit across a power cut; readers wait for a writer's
+    // commit, which the busy timeout covers.
     char* err = nullptr;
     if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;",
                      nullptr, nullptr, &err) != SQLITE_OK) {
@@ -515,42 +521,70 @@ struct SqliteBackend::Procedure {
     QString name;
     std::vector<ProcedureParam> params;
     Script body;
-    int readOnly = -1; // known after the first call: every statement only reads
+    bool readOnly = false; // every statement only reads: known when the body could be prepared whole
 };
 
 namespace {
 
+// Prepares the statement after the last prepared one: SQLITE_OK when it was added, SQLITE_DONE
+// when the script has no more, else SQLite's error.
+int prepareNext(sqlite3* db, SqliteBackend::Script& script)
+{
+    if (script.complete)
+        return SQLITE_DONE;
+    const qsizetype offset = script.pieces.empty() ? 0 : script.pieces.back().end;
+    const char* start = script.text.constData() + offset;
+    if (isBlankTail(start)) {
+        script.complete = true;
+        return SQLITE_DONE;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int remaining = static_cast<int>(script.text.size() - offset);
+    const int rc = sqlite3_prepare_v3(db, start, remaining, SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK)
+        return rc;
+    if (!stmt) {
+        script.complete = true;
+        return SQLITE_DONE;
+    }
+    SqliteBackend::Script::Piece piece;
+    piece.stmt = stmt;
+    piece.end = tail - script.text.constData();
+    script.pieces.push_back(std::move(piece));
+    return SQLITE_OK;
+}
+
+// Prepares every statement ahead of running any; false when a statement needs an earlier one to
+// have run (a table the procedure creates), which leaves the rest to be prepared as it runs.
+bool prepareWhole(sqlite3* db, SqliteBackend::Script& script)
+{
+    int rc;
+    while ((rc = prepareNext(db, script)) == SQLITE_OK) {
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool onlyReads(const SqliteBackend::Script& script)
+{
+    for (const SqliteBackend::Script::Piece& piece : script.pieces)
+        if (!sqlite3_stmt_readonly(piece.stmt))
+            return false;
+    return true;
+}
+
 // Binds the values of one piece: `bind(stmt, piece)` fills its parameters.
 template <typename Bind>
-std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script, Bind bind,
-                                     const QString& what, bool* allReadOnly = nullptr)
+std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script, Bind bind, const QString& what)
 {
     std::shared_ptr<Recordset> result;
-    qsizetype offset = 0;
-    if (allReadOnly)
-        *allReadOnly = true;
     for (size_t k = 0;; ++k) {
         if (k == script.pieces.size()) {
-            if (script.complete)
+            const int rc = prepareNext(db, script);
+            if (rc == SQLITE_DONE)
                 break;
-            const char* start = script.text.constData() + offset;
-            if (isBlankTail(start)) {
-                script.complete = true;
-                break;
-            }
-            sqlite3_stmt* stmt = nullptr;
-            const char* tail = nullptr;
-            const int remaining = static_cast<int>(script.text.size() - offset);
-            if (sqlite3_prepare_v3(db, start, remaining, SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK)
+            if (rc != SQLITE_OK)
                 fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
-            if (!stmt) {
-                script.complete = true;
-                break;
-            }
-            SqliteBackend::Script::Piece piece;
-            piece.stmt = stmt;
-            piece.end = tail - script.text.constData();
-            script.pieces.push_back(std::move(piece));
         }
         SqliteBackend::Script::Piece& piece = script.pieces[k];
         sqlite3_stmt* stmt = piece.stmt;
@@ -560,8 +594,6 @@ std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script,
         } reset{stmt};
 
         bind(stmt, piece);
-        if (allReadOnly && !sqlite3_stmt_readonly(stmt))
-            *allReadOnly = false;
 
         const int columns = sqlite3_column_count(stmt);
         if (piece.names.size() != columns) {
@@ -585,7 +617,6 @@ std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script,
             fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
         if (columns > 0)
             result = std::make_shared<Recordset>(piece.names, std::move(rows));
-        offset = piece.end;
     }
     return result ? result : std::make_shared<Recordset>();
 }
@@ -674,21 +705,67 @@ std::unique_ptr<SqliteBackend> SqliteBackend::openFolder(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         fail(QStringLiteral("The database folder '%1' does not exist.").arg(folder));
-    for (const QString& name : databaseNames())
-        if (!QFileInfo::exists(databaseFile(folder, name)))
-            fail(QStringLiteral("The database folder '%1' has no %2.db.").arg(folder, name));
-
-    sqlite3* db = openSqliteFile(databaseFile(folder, databaseNames().first()), false);
-    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db));
-    for (qsizetype i = 1; i < databaseNames().size(); ++i) {
-        const QString& name = databaseNames()[i];
-        const QString sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(name); // a fixed name
-        backend->execute(sql, {databaseFile(folder, name)});
-        backend->exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
-                          .arg(name).toUtf8().constData(),
-                      QStringLiteral("Opening %1").arg(name));
+    const QString file = databaseFile(folder);
+    if (!QFileInfo::exists(file)) {
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("LABORATORY.db"))))
+            fail(QStringLiteral("The database folder '%1' holds the four files of an earlier version; "
+                                "build it again with quenmoor-makedb.").arg(folder));
+        fail(QStringLiteral("The database folder '%1' has no %2.").arg(folder, QFileInfo(file).fileName()));
     }
+    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(openSqliteFile(file, false)));
+    backend->removeStraySuperJournals(file);
     return backend;
+}
+
+namespace {
+
+// The super-journals of multi-file commits whose main file is `file` ("Quenmoor.db-mj1A2B3C9D4").
+QStringList superJournalsOf(const QString& file)
+{
+    const QFileInfo info(file);
+    static const QRegularExpression suffix(QStringLiteral("^-mj[0-9A-F]{8,9}$"));
+    QStringList out;
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList({info.fileName() + QStringLiteral("-mj*")}, QDir::Files | QDir::Hidden))
+        if (suffix.match(QStringView(name).mid(info.fileName().size())).hasMatch())
+            out << dir.filePath(name);
+    return out;
+}
+
+// A super-journal lists the files of its commit; while one of their journals is there, its
+// recovery may still need the super-journal.
+bool stillNeeded(const QString& superJournal)
+{
+    QFile f(superJournal);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    for (const QByteArray& child : f.readAll().split('\0'))
+        if (!child.isEmpty() && QFileInfo::exists(QFile::decodeName(child) + QStringLiteral("-journal")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void SqliteBackend::removeStraySuperJournals(const QString& file)
+{
+    // The component never attaches a second file, but a tool that did and crashed, or a folder
+    // moved or reached at another path after such a crash, leaves super-journals that recorded the
+    // old path and that no recovery will ever reach again.
+    const QStringList found = superJournalsOf(file);
+    if (found.isEmpty())
+        return;
+    // BEGIN IMMEDIATE rolls back a hot journal first; with the write lock held, no other
+    // connection can be in the middle of a commit that needs one. When another workstation is
+    // saving, they wait for the next opening. The lock writes nothing.
+    sqlite3_busy_timeout(m_db, 0);
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        for (const QString& superJournal : found)
+            if (!stillNeeded(superJournal))
+                QFile::remove(superJournal);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
 SqliteBackend::SqliteBackend(sqlite3* db) : m_db(db) {}
@@ -766,29 +843,29 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
     const QualifiedName q = splitQualifiedName(name);
-    QString schema = QStringLiteral("main");
-    if (!q.catalog.isEmpty() && q.catalog.compare(QLatin1String("LABORATORY"), Qt::CaseInsensitive) != 0) {
-        schema.clear();
-        for (const QString& db : databaseNames())
-            if (db.compare(q.catalog, Qt::CaseInsensitive) == 0)
-                schema = db;
-    }
     const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
-    if (schema.isEmpty() || q.object.isEmpty())
+    // A bare name is the connection's catalog's.
+    const QString catalog = q.catalog.isEmpty() ? databaseNames().first() : q.catalog;
+    if (q.object.isEmpty() || !databaseNames().contains(catalog, Qt::CaseInsensitive))
         notFound();
-    const QString key = schema + QLatin1Char('.') + q.object.toLower();
+    const QString key = catalog.toLower() + QLatin1Char('.') + q.object.toLower();
     if (auto it = m_procedures.find(key); it != m_procedures.end())
         return **it;
 
-    const rt::VariantList arg{q.object};
+    // Procedure names, like every object name, are unique across the four databases; `db` keeps
+    // where a procedure belongs (empty for one a test added), so that no other catalog finds it.
     const std::shared_ptr<Recordset> rs =
-        execute(QStringLiteral("SELECT name, params, body FROM %1.sys_procedures WHERE name = ?").arg(schema), arg);
+        execute(QStringLiteral("SELECT name, params, body, db FROM sys_procedures WHERE name = ?"), {q.object});
     if (rs->RecordCount() == 0)
+        notFound();
+    const QString owner = rt::TextOf(rs->Fields(3));
+    if (!owner.isEmpty() && owner.compare(catalog, Qt::CaseInsensitive) != 0)
         notFound();
     auto proc = std::make_shared<Procedure>();
     proc->name = rs->Fields(0).asString();
     proc->params = parseProcedureParams(rs->Fields(1).asString(), proc->name);
     proc->body.text = mapSqlNames(rs->Fields(2).asString()).toUtf8();
+    proc->readOnly = prepareWhole(m_db, proc->body) && onlyReads(proc->body);
     return **m_procedures.insert(key, proc);
 }
 
@@ -812,20 +889,26 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     }
 
     // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
-    // so that a failing statement undoes only the procedure's own statements. Outside one it
-    // takes the write lock at once (BEGIN IMMEDIATE) unless it is known to only read.
-    enum { None, Savepoint, Own } mode = None;
+    // so that a failing statement undoes only the procedure's own statements. Outside one, a
+    // procedure that writes takes the write lock at once (BEGIN IMMEDIATE), so that two
+    // workstations saving together queue on the busy timeout; one that only reads takes a read
+    // lock for its statements and writes nothing, so that it works beside a saving workstation
+    // and on a full disk (several statements share one read, a single one is a read by itself).
+    enum { Savepoint, Own, Reading, Single } mode = Single;
     if (!sqlite3_get_autocommit(m_db))
         mode = Savepoint;
-    else if (proc.readOnly != 1)
+    else if (!proc.readOnly)
         mode = Own;
+    else if (proc.body.pieces.size() > 1)
+        mode = Reading;
     const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
     if (mode == Savepoint)
         exec("SAVEPOINT qm_procedure", what);
     else if (mode == Own)
         exec("BEGIN IMMEDIATE", what);
+    else if (mode == Reading)
+        exec("BEGIN DEFERRED", what);
 
-    bool readOnly = true;
     std::shared_ptr<Recordset> result;
     try {
         result = runScript(m_db, proc.body, [&](sqlite3_stmt* stmt, Script::Piece& piece) {
@@ -845,27 +928,22 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
             }
             for (int i = 1; i <= n; ++i)
                 bindValue(m_db, stmt, i, values[static_cast<size_t>(piece.argument[static_cast<size_t>(i - 1)])]);
-        }, what, &readOnly);
+        }, what);
     } catch (...) {
         if (!sqlite3_get_autocommit(m_db)) {
             if (mode == Savepoint)
                 sqlite3_exec(m_db, "ROLLBACK TO qm_procedure; RELEASE qm_procedure", nullptr, nullptr, nullptr);
-            else if (mode == Own)
+            else
                 sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         throw;
     }
-    if (mode == Savepoint) {
+    if (mode == Savepoint)
         exec("RELEASE qm_procedure", what);
-    } else if (mode == Own) {
-        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString msg = sqliteMessage(m_db);
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            fail(QStringLiteral("%1 failed: %2").arg(what, msg));
-        }
-    }
-    if (proc.body.complete)
-        proc.readOnly = readOnly ? 1 : 0;
+    else if (mode == Own)
+        commitChecked(what);
+    else if (mode == Reading)
+        exec("COMMIT", what); // ends a read: nothing to write
     return result;
 }
 
@@ -879,12 +957,11 @@ void SqliteBackend::beginTransaction()
 
 void SqliteBackend::commitTransaction()
 {
-    if (sqlite3_get_autocommit(m_db)) {
-        m_inTransaction = false;
-        fail(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved."));
-    }
-    exec("COMMIT", QStringLiteral("Saving the transaction"));
+    const bool ended = sqlite3_get_autocommit(m_db);
     m_inTransaction = false;
+    if (ended)
+        fail(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved."));
+    commitChecked(QStringLiteral("Saving the transaction"));
 }
 
 void SqliteBackend::rollbackTransaction()
@@ -892,6 +969,61 @@ void SqliteBackend::rollbackTransaction()
     m_inTransaction = false;
     if (!sqlite3_get_autocommit(m_db))
         exec("ROLLBACK", QStringLiteral("Rolling back the transaction"));
+}
+
+namespace {
+
+// 1 when the commit mark is in the database, 0 when not, -1 when it cannot be read.
+int findCommitMark(sqlite3* db, const QByteArray& token)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sys_commits WHERE token = ?", -1, &stmt, nullptr) != SQLITE_OK)
+        return -1;
+    sqlite3_bind_text(stmt, 1, token.constData(), static_cast<int>(token.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_ROW ? 1 : rc == SQLITE_DONE ? 0 : -1;
+}
+
+} // namespace
+
+void SqliteBackend::commitChecked(const QString& what)
+{
+    // After a failed COMMIT, SQLite does not say whether its commit point (the journal's
+    // deletion) was passed before the failing step. So the transaction carries a mark of its
+    // own, and a read after the failure, which first rolls back what did not commit, finds it or
+    // not. Marks older than a day are dropped by later saves.
+    unsigned char random[16];
+    sqlite3_randomness(sizeof random, random);
+    const QByteArray token = QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
+    try {
+        execute(QStringLiteral("DELETE FROM sys_commits WHERE made < julianday('now') - 1; "
+                               "INSERT INTO sys_commits (token, made) VALUES (?, julianday('now'))"),
+                {QString::fromLatin1(token)});
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    const QString failure = QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(m_db));
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    int found = findCommitMark(m_db, token);
+    if (found < 0) { // this connection may be stuck on the error: ask the file afresh
+        sqlite3* fresh = nullptr;
+        if (sqlite3_open_v2(sqlite3_db_filename(m_db, "main"), &fresh, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(fresh, kBusyTimeoutMs);
+            found = findCommitMark(fresh, token);
+        }
+        sqlite3_close_v2(fresh);
+    }
+    if (found == 1)
+        return;
+    if (found == 0)
+        fail(failure);
+    rt::raise(errCommitUnknown, failure);
 }
 
 } // namespace qm::data

@@ -1,7 +1,10 @@
 #pragma once
-// The embedded database: a folder of four SQLite files. LABORATORY.db is opened as "main" and
-// Patient_Data.db, BUILD_FILE.db and Inventory.db are attached under their database names, so
-// that the server's qualified names reach the right file after mapSqlNames().
+// The embedded database: one SQLite file, Quenmoor.db, in the folder that "Server" names, holding
+// the objects of all four databases under their own names. One file because SQLite commits
+// several attached files atomically only through a super-journal that records the folder's
+// absolute path: a folder moved after a crash, or reached at another mount path, would recover
+// half of a save. mapSqlNames() drops the database part of the server's qualified names, and
+// the builder refuses two databases that use one object name.
 #include "platform/data/Backend.h"
 
 #include <QHash>
@@ -16,10 +19,11 @@ namespace qm::data {
 
 // The four databases in the order they are created; the first is the connection's catalog.
 const QStringList& databaseNames();
-QString databaseFile(const QString& folder, const QString& database); // folder/NAME.db
+QString databaseFile(const QString& folder); // folder/Quenmoor.db
 
 // Opens one file with everything the layer needs on every connection: the CI collation, the
 // server functions (getdate, len, raise_error), the pragmas of a safe commit and a busy timeout.
+// A file it creates is readable by its owner only.
 sqlite3* openSqliteFile(const QString& path, bool create);
 // Runs every statement of a script in order, names mapped; `what` names it in errors.
 void runSqliteScript(sqlite3* db, const QString& sql, const QString& what);
@@ -40,7 +44,7 @@ std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QStr
 
 class SqliteBackend : public Backend {
 public:
-    // Fails with a clear message when the folder or one of its four files is missing.
+    // Fails with a clear message when the folder or its database file is missing.
     static std::unique_ptr<SqliteBackend> openFolder(const QString& folder);
     ~SqliteBackend() override;
 
@@ -62,6 +66,11 @@ private:
     Procedure& procedure(const QString& name);
     void requireLiveTransaction() const;
     void exec(const char* sql, const QString& what);
+    void removeStraySuperJournals(const QString& file);
+    // COMMIT, and after a failure the truth: returns when it took effect after all, fails with
+    // errDatabase when it did not, with errCommitUnknown when that cannot be found out. The
+    // transaction is over in every case.
+    void commitChecked(const QString& what);
 
     sqlite3* m_db = nullptr;
     bool m_inTransaction = false;

@@ -1,5 +1,6 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/files/PrivateFiles.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
@@ -121,9 +122,11 @@ void SaveSetting(const QString& application, const QString& section, const QStri
         lines.insert(sectionEnd, key + QLatin1Char('=') + value);
     }
 
-    QDir().mkpath(SettingsFolder());
+    // The connection settings hold the password: the folder and the files are the owner's alone.
+    if (!files::MakePrivatePath(SettingsFolder()))
+        rt::raise(rt::errInvalidCall, QStringLiteral("Cannot create the settings folder ") + SettingsFolder());
     QSaveFile f(SettingsFile(application));
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file ") + f.fileName());
     f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     if (!f.commit())

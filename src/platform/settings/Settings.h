@@ -18,8 +18,9 @@ QString SettingsFile(const QString& application);
 QString GetSetting(const QString& application, const QString& section, const QString& key,
                    const QString& defaultValue = {});
 
-// Writes one value, creating the file and folder when needed. The component itself never writes
-// settings; the host stand-in and tests do.
+// Writes one value, creating the file and folder when needed, readable by their owner only (a
+// file holds the password). The component itself never writes settings; the host stand-in and
+// tests do.
 void SaveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
 

@@ -73,6 +73,28 @@ TEST(ConnectionStringTest, RoundTripsThroughText)
     EXPECT_FALSE(ConnectionString(cs.toString()).contains(QStringLiteral("Password")));
 }
 
+TEST(ConnectionStringTest, QuotesValuesAsTheProviderReadsThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"in side", "in side"},
+        {"a;b", "\"a;b\""},
+        {" lead", "\" lead\""},
+        {"trail ", "\"trail \""},
+        {"o'hara", "\"o'hara\""},
+        {"say \"hi\"", "'say \"hi\"'"},
+        {"it's \"both\"", "'it''s \"both\"'"},
+        {"'", "\"'\""},
+    };
+    for (const auto& [value, quoted] : cases) {
+        EXPECT_EQ(qm::data::quoteConnectionValue(QString::fromUtf8(value)), QString::fromUtf8(quoted)) << value;
+        const ConnectionString cs(QStringLiteral("Password =") + QString::fromUtf8(quoted) + QStringLiteral(";Data Source=x"));
+        EXPECT_EQ(cs.password(), QString::fromUtf8(value)) << quoted;
+        EXPECT_EQ(cs.dataSource(), QStringLiteral("x")) << quoted;
+    }
+}
+
 TEST(ConnectionStringTest, MalformedTextFailsWithoutShowingIt)
 {
     for (const char* text : {"Password=\"secretvalue;Data Source=x", "Data Source=x;secretvalue", "=secretvalue",

@@ -37,7 +37,7 @@ TEST_F(ConnectionTest, OpenFailuresNameTheSourceButNeverThePassword)
     } cases[] = {
         {dir.filePath(QStringLiteral("nowhere")), QStringLiteral("does not exist")},
         {QStringLiteral("LABSERVER01"), QStringLiteral("Database server 'LABSERVER01' cannot be reached: only a database folder is supported")},
-        {dir.path(), QStringLiteral("has no LABORATORY.db")},
+        {dir.path(), QStringLiteral("has no Quenmoor.db")},
         {QString(), QStringLiteral("No database server or folder")},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,4 @@
-// The server's qualified names reach the attached database files; literals stay as written.
+// The server's qualified names reach the objects of the one database file; literals stay as written.
 #include "platform/data/SqlText.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -11,25 +11,28 @@ namespace {
 TEST(SqlTextTest, MapsQualifiedNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"select * from Patient_Data..tbHospitalInfo", "select * from Patient_Data.tbHospitalInfo"},
+        {"select * from Patient_Data..tbHospitalInfo", "select * from tbHospitalInfo"},
         {"SELECT * FROM BUILD_FILE.dbo.tbcoLabExamReagent WHERE LabExamID = ?",
-         "SELECT * FROM BUILD_FILE.tbcoLabExamReagent WHERE LabExamID = ?"},
-        {"select * from [Inventory].[dbo].[tbStock]", "select * from [Inventory].[tbStock]"},
-        {"select * from [Inventory]..[tbStock]", "select * from [Inventory].[tbStock]"},
-        // The connection's own catalog is the main file, in any letter case.
-        {"select * from LABORATORY..tbLabLogbook", "select * from main.tbLabLogbook"},
-        {"select * from laboratory..tblablogbook where requestnum = ?", "select * from main.tblablogbook where requestnum = ?"},
-        {"select * from Laboratory.DBO.tbLabLogbook", "select * from main.tbLabLogbook"},
+         "SELECT * FROM tbcoLabExamReagent WHERE LabExamID = ?"},
+        {"select * from [Inventory].[dbo].[tbStock]", "select * from [tbStock]"},
+        {"select * from [Inventory]..[tbStock]", "select * from [tbStock]"},
+        // The four databases share one file: their part goes, in any letter case.
+        {"select * from LABORATORY..tbLabLogbook", "select * from tbLabLogbook"},
+        {"select * from laboratory..tblablogbook where requestnum = ?", "select * from tblablogbook where requestnum = ?"},
+        {"select * from Laboratory.DBO.tbLabLogbook", "select * from tbLabLogbook"},
+        {"select * from INVENTORY..tbStock, patient_data.dbo.tbMaster", "select * from tbStock, tbMaster"},
+        // Any other database stays, and fails as one that is not there.
+        {"select * from OTHERDB..tbX", "select * from OTHERDB.tbX"},
         {"select * from dbo.tbLabLogbook", "select * from tbLabLogbook"},
         // Column references keep their table part; bare names stay bare.
         {"select r.RequestNum, Patient_Data..tbMaster.HospNum from tbLabRequest r",
-         "select r.RequestNum, Patient_Data.tbMaster.HospNum from tbLabRequest r"},
+         "select r.RequestNum, tbMaster.HospNum from tbLabRequest r"},
         {"select t.* from tbLabRequest t", "select t.* from tbLabRequest t"},
         {"select 1.5, x.y from t x", "select 1.5, x.y from t x"},
         // Literals and comments are untouched.
         {"select 'Patient_Data..tbMaster' as a -- LABORATORY..x\nfrom t", "select 'Patient_Data..tbMaster' as a -- LABORATORY..x\nfrom t"},
         {"select 'it''s LABORATORY..x', /* BUILD_FILE..y */ BUILD_FILE..y from z",
-         "select 'it''s LABORATORY..x', /* BUILD_FILE..y */ BUILD_FILE.y from z"},
+         "select 'it''s LABORATORY..x', /* BUILD_FILE..y */ y from z"},
         // The server's isnull(a, b); the postfix operator stays.
         {"select isnull(a, '') , ISNULL (b,0) from t where c isnull", "select ifnull(a, '') , ifnull (b,0) from t where c isnull"},
         {"select 'isnull(x)' from t", "select 'isnull(x)' from t"},

@@ -49,3 +49,22 @@ TEST(Settings, FolderFollowsEnvironment)
     EXPECT_EQ(SettingsFolder(), cfg.path());
     EXPECT_EQ(SettingsFile("Halvek Current User"), cfg.path() + "/Halvek Current User.ini");
 }
+
+// The connection settings hold the password: what SaveSetting makes is the owner's alone.
+TEST(Settings, SavedFilesAndTheirFolderAreTheOwnersAlone)
+{
+    TempConfig cfg;
+    const QString folder = cfg.path() + QStringLiteral("/nested/quenmoor");
+    qputenv("QUENMOOR_CONFIG_DIR", folder.toUtf8());
+    SaveSetting("Halvek Current User", "Connection", "Password", "s3cret");
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(cfg.path() + QStringLiteral("/nested")), 0700);
+    EXPECT_EQ(modeOf(SettingsFile("Halvek Current User")), 0600);
+
+    // A file that was readable by others is not once it has been written again.
+    writeFile(SettingsFile("Quenmoor"), "[Reports]\nFolder=/r\n");
+    QFile::setPermissions(SettingsFile("Quenmoor"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    SaveSetting("Quenmoor", "Reports", "PrintToFile", "/p");
+    EXPECT_EQ(modeOf(SettingsFile("Quenmoor")), 0600);
+    EXPECT_EQ(GetSetting("Quenmoor", "Reports", "Folder"), QString("/r"));
+}
