@@ -255,10 +255,13 @@ void frmMedTech::Finish(bool cancelled)
     } catch (const rt::RuntimeError& e) {
         if (began && cn.InTransaction())
             cn.RollbackTrans();
-        forms::MsgBox(QStringLiteral("The signatories of request %1 could not be recorded; nothing of them was "
-                                     "saved.\r\n\r\n%2")
-                          .arg(request, e.description()),
-                      forms::vbCritical, QStringLiteral("Signatories"));
+        // A commit whose outcome could not be found out may have recorded them: say so.
+        const QString text = e.number() == data::errCommitUnknown
+                                 ? QStringLiteral("It is not known whether the signatories of request %1 were recorded. "
+                                                  "Reopen the request to check.\r\n\r\n%2")
+                                 : QStringLiteral("The signatories of request %1 could not be recorded; nothing of them "
+                                                  "was saved.\r\n\r\n%2");
+        forms::MsgBox(text.arg(request, e.description()), forms::vbCritical, QStringLiteral("Signatories"));
         return;
     }
     Unload();
