@@ -39,13 +39,17 @@ INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, Doc
     ('LAB-0807', 'V260004', 'H000104', 'SE014', '2026-12-21 08:00:00', 'D001', 'N', 'CHG-26-7807', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
     ('LAB-0809', 'V260004', 'H000104', 'SE010', '2026-12-21 08:00:00', 'D001', 'N', 'CHG-26-7809', '',
+     'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
+    ('LAB-0810', 'V260003', 'H000103', 'SE012', '2026-12-27 09:40:00', 'D001', 'N', 'CHG-26-7810', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);
 
--- LAB-0809 (cut-off), LAB-0805 (short form) and LAB-0807 (Widal) were saved once.
+-- LAB-0809 (cut-off), LAB-0810 (threshold), LAB-0805 (short form) and LAB-0807 (Widal) were saved once.
 INSERT INTO tbLabResultWithCutOff (RequestNum, ItemID, RowNo, FormType, ExamName, PatientValue, CutOffValue, Result,
                                    Remarks, Method, ProfNum, AccessionNum, SampleSubmitted, LogbookTime, DateFinished, SavedDate) VALUES
     ('LAB-0809', 'SE010', 1, '5', 'HBsAg (ELISA)', '0.042', 'NON-REACTIVE', '0.100', 'No repeat needed.', 'ELISA',
-     'PT-2026-118', 'S26-0809', '2026-12-21 08:20:00', '2026-12-21 08:30:00', '2026-12-21 10:00:00', '2026-12-21 10:05:00');
+     'PT-2026-118', 'S26-0809', '2026-12-21 08:20:00', '2026-12-21 08:30:00', '2026-12-21 10:00:00', '2026-12-21 10:05:00'),
+    ('LAB-0810', 'SE012', 1, 'I', 'HIV 1/2 Antibody Screen', '0.18', 'NON-REACTIVE', 'S/CO < 1.00 Non-reactive; >= 1.00 Reactive',
+     '', 'Chemiluminescence', '', 'S26-0810', '2026-12-27 09:50:00', '2026-12-27 10:00:00', '2026-12-27 11:00:00', '2026-12-27 11:05:00');
 
 INSERT INTO tbLabExamEntryResult (RequestNum, LineCode, ResultColumn, LineIndex, LineName, Unit, NormalText,
                                   ResultText, ResultValue, MinValue, MaxValue, Flag, LineText, LayoutLine, SavedDate) VALUES
@@ -61,6 +65,8 @@ INSERT INTO tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate,
                                AccessionNum, Method, DateFinished, InstrumentID) VALUES
     ('LAB-0809', '2026-12-21 08:30:00', '2026-12-21 08:20:00', '2026-12-21 10:05:00', 0, 'No repeat needed.',
      'S26-0809', 'ELISA', '2026-12-21 10:00:00', NULL),
+    ('LAB-0810', '2026-12-27 10:00:00', '2026-12-27 09:50:00', '2026-12-27 11:05:00', 0, '',
+     'S26-0810', 'Chemiluminescence', '2026-12-27 11:00:00', NULL),
     ('LAB-0805', '2026-12-21 08:30:00', '2026-12-21 08:20:00', '2026-12-21 10:05:00', 0, 'Sample slightly lipaemic.',
      'S26-0805', 'Latex agglutination', '2026-12-21 10:00:00', NULL),
     ('LAB-0807', '2026-12-21 08:30:00', '2026-12-21 08:20:00', '2026-12-21 10:05:00', 0, 'Fourfold rise to be confirmed.',
@@ -68,5 +74,6 @@ INSERT INTO tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate,
 
 INSERT INTO tbLabLogbook (RequestNum, LogbookExtra, EmployeeCode, SampleSubmitted, LogbookTime, AccessionNum, EntryDate) VALUES
     ('LAB-0809', '', 'E1001', '2026-12-21 08:20:00', '2026-12-21 10:00:00', 'S26-0809', '2026-12-21 10:05:00'),
+    ('LAB-0810', '', 'E1001', '2026-12-27 09:50:00', '2026-12-27 11:00:00', 'S26-0810', '2026-12-27 11:05:00'),
     ('LAB-0805', '', 'E1001', '2026-12-21 08:20:00', '2026-12-21 10:00:00', 'S26-0805', '2026-12-21 10:05:00'),
     ('LAB-0807', '', 'E1001', '2026-12-21 08:20:00', '2026-12-21 10:00:00', 'S26-0807', '2026-12-21 10:05:00');
