@@ -53,8 +53,8 @@ INSERT INTO tbLabResultWithCutOff (RequestNum, ItemID, RowNo, FormType, ExamName
 
 INSERT INTO tbLabExamEntryResult (RequestNum, LineCode, ResultColumn, LineIndex, LineName, Unit, NormalText,
                                   ResultText, ResultValue, MinValue, MaxValue, Flag, LineText, LayoutLine, SavedDate) VALUES
-    ('LAB-0805', 'RF',  0, 1, 'Rheumatoid Factor',  'IU/mL', '< 14 IU/mL',  '8',   NULL, NULL, NULL, '', 'within range', NULL, '2026-12-21 10:05:00'),
-    ('LAB-0805', 'ASO', 0, 2, 'Antistreptolysin O', 'IU/mL', '< 200 IU/mL', '320', NULL, NULL, NULL, '', 'raised',       NULL, '2026-12-21 10:05:00');
+    ('LAB-0805', 'RF',  3, 1, 'Rheumatoid Factor',  'IU/mL', '< 14 IU/mL',  '8',   NULL, NULL, NULL, '', 'within range', NULL, '2026-12-21 10:05:00'),
+    ('LAB-0805', 'ASO', 3, 2, 'Antistreptolysin O', 'IU/mL', '< 200 IU/mL', '320', NULL, NULL, NULL, '', 'raised',       NULL, '2026-12-21 10:05:00');
 
 INSERT INTO tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
                                Result9, Result10, Result20, AccessionNum, ResultDate, samplesubmitted, lratime, DateFinished) VALUES

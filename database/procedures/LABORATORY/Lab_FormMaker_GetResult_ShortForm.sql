@@ -8,6 +8,6 @@ JOIN tbLabRequest g ON g.RequestNum = r.RequestNum
      OR (re.FormType <> 'P' AND coalesce(r.RefNum, '') <> '' AND g.IDNum = r.IDNum AND g.RefNum = r.RefNum)
 JOIN BUILD_FILE..tbcoLabExam ge ON ge.code = g.ExamCode AND ge.FormType = re.FormType
      AND coalesce(ge.SectionID, '') = coalesce(re.SectionID, '')
-JOIN tbLabExamEntryResult x ON x.RequestNum = g.RequestNum AND x.ResultColumn = 0
+JOIN tbLabExamEntryResult x ON x.RequestNum = g.RequestNum AND x.ResultColumn = 3
 WHERE r.RequestNum = @RequestNum
 ORDER BY x.LineIndex, x.RequestNum;

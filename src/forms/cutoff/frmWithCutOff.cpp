@@ -25,6 +25,7 @@ constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFi
 constexpr int kCentred = 4;
 constexpr int kRequestCol = 5; // hidden: the row's request
 constexpr int kResultCodeCol = 6; // threshold layout, hidden: the code F4 to F7 set
+constexpr int kShortFormColumn = 3; // the result column of short-form rows among the exam-entry results
 constexpr int kCellMaxLength = 200;
 constexpr int kTitreMaxLength = 50;
 constexpr int kWidalRows = 6;
@@ -368,7 +369,9 @@ bool frmWithCutOff::Save_Entries()
             const QString request = panel ? c.strRequestNum : g.TextMatrix(r, kRequestCol);
             run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, c.strAccessionNum), [&](int) {
                 if (m_layout == Layout::ShortForm) {
-                    rt::VariantList v(23, rt::Variant(QString()));
+                    // The 23 values of a short-form row, then the procedure's last three: the
+                    // short form's result column, the method and the finished moment again.
+                    rt::VariantList v(26, rt::Variant(QString()));
                     v[0] = request;
                     v[3] = g.TextMatrix(r, 3);
                     v[5] = g.TextMatrix(r, 2);
@@ -381,6 +384,9 @@ bool frmWithCutOff::Save_Entries()
                     v[20] = g.TextMatrix(r, 4);
                     v[21] = m_ui->TxtMethod->Text();
                     v[22] = finished;
+                    v[23] = kShortFormColumn;
+                    v[24] = m_ui->TxtMethod->Text();
+                    v[25] = finished;
                     modMain::cnLab().CallProcedure(QStringLiteral("Lab_ResultEntryDLL_SaveIndividualResultEntries"), v);
                     return;
                 }
