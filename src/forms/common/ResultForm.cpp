@@ -78,13 +78,23 @@ void ResultForm::wireButtons()
             setDialogVerify();
         Save_And_Print(true, true);
     };
-    CommandButton& exit = HasControl(QStringLiteral("cmdExam")) ? Control<CommandButton>(QStringLiteral("cmdExam"))
-                                                                 : Control<CommandButton>(QStringLiteral("cmdExam"), 1);
-    exit.Click = [this] { Unload(); };
-    // Leaving must not first insist on a sample number.
-    exit.setCausesValidation(false);
-    if (m_template.exitOnEscape)
-        exit.setCancel(true);
+    // Exit: cmdExam, or every element of the control array cmdExam(i) (some windows have two).
+    std::vector<CommandButton*> exits;
+    for (CommandButton* b : findChildren<CommandButton*>()) {
+        QString base;
+        forms::ControlBase::indexSuffix(b->objectName(), &base);
+        if (b->objectName() == QLatin1String("cmdExam") || base == QLatin1String("cmdExam"))
+            exits.push_back(b);
+    }
+    if (exits.empty())
+        rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": cmdExam"));
+    for (CommandButton* exit : exits) {
+        exit->Click = [this] { Unload(); };
+        // Leaving must not first insist on a sample number.
+        exit->setCausesValidation(false);
+        if (m_template.exitOnEscape && exit == exits.front())
+            exit->setCancel(true);
+    }
 }
 
 void ResultForm::wireEvents()
