@@ -2,7 +2,7 @@
 -- a drug screen, tumour markers and culture notes entered together as a batch, the tumour markers
 -- saved once.
 INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, SectionID, SpecimenID, Method, WithReagent, SupExamID) VALUES
-    ('CU001', 'Drug Screen Panel',   'K', '', 'A', 'S03', 'Immunoassay',   NULL, NULL),
+    ('CU001', 'Drug Screen Panel',   'K', '', 'A', 'S02', 'Immunoassay',   NULL, NULL),
     ('CU002', 'Tumor Markers',       'K', '', 'A', 'S02', 'Chemiluminescence', NULL, NULL),
     ('CU003', 'Blood Culture Notes', 'K', '', 'E', 'S01', 'Automated culture', NULL, NULL);
 
