@@ -106,6 +106,9 @@ TEST_F(ANAPanelTest, TheTabOrderEnterAndEsc)
 {
     forget(kNew);
     open(QStringLiteral("frmANAPanel"), kNew);
+    ScriptedUser::settle();
+    QWidget& reportDate = window->Control(QStringLiteral("dtReportDate"));
+    EXPECT_TRUE(QApplication::focusWidget() == &reportDate || reportDate.isAncestorOf(QApplication::focusWidget()));
     // Tab from the report date: the visible pickers, the buttons, the fifteen boxes, back round.
     QStringList expected = {"dtReportTime", "dtLRADate", "dtLRATime", "cmdSave", "cmdPrint", "cmdVerify", "cmdExam"};
     for (int i = 0; i < 15; ++i)

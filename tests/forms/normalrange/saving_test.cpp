@@ -6,6 +6,7 @@
 #include "forms/common/ResultButtons.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Units.h"
 
 using namespace normalrange::test;
 using namespace qm::forms;
@@ -245,5 +246,33 @@ TEST_F(SavingTest, AClerkSavesButCannotVerifyOrPrint)
         EXPECT_EQ(window->Control(QStringLiteral("cmdVerify")).isEnabled(), k.verify);
         EXPECT_EQ(window->Control(QStringLiteral("cmdPrint")).isEnabled(), k.verify);
         window->Unload();
+    }
+}
+
+TEST_F(SavingTest, TheDialogIsGivenOnlyTheRequestWhicheverButton)
+{
+    for (const char* button : {"cmdSave", "cmdVerify", "cmdPrint"}) {
+        SCOPED_TRACE(button);
+        forget(kRequest);
+        open(QStringLiteral("frmNormalRange"), kRequest, 5);
+        ASSERT_TRUE(ScriptedUser::type(*window, QStringLiteral("txtResult_24"), QStringLiteral("9.9")));
+        ScriptedUser user;
+        QString request;
+        bool verify = true, paperShown = true;
+        user.onModal(QStringLiteral("frmMedTech"), [&](Form& f) {
+            request = f.property("RequestNum").toString();
+            verify = f.property("Verify").toBool();
+            // The short dialog, without the paper sizes.
+            paperShown = f.Height() != qm::forms::pixelsToTwips(qm::forms::twipsToPixels(2900));
+            ScriptedUser::click(f, QStringLiteral("cmdFinish"));
+        });
+        user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) { f.Unload(); });
+        ASSERT_TRUE(ScriptedUser::click(*window, QLatin1String(button)));
+        ScriptedUser::settle();
+        EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+        EXPECT_EQ(request, kRequest);
+        EXPECT_FALSE(verify);
+        EXPECT_FALSE(paperShown);
+        EXPECT_FALSE(window->isVisible());
     }
 }
