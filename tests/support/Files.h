@@ -1,9 +1,11 @@
 #pragma once
-// Writes a small file for a test, creating its folder; reads the permission bits of one.
+// Writes a small file for a test, creating its folder; reads the permission bits of one and the
+// text of printed PDF files.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -23,4 +25,17 @@ inline int modeOf(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return static_cast<int>(st.st_mode & 07777);
+}
+
+// The text of every PDF file in `folder`, in name order, laid out as printed (pdftotext -layout).
+inline QString PrintedText(const QString& folder)
+{
+    QString text;
+    for (const QString& f : QDir(folder).entryList(QDir::Files)) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(folder).filePath(f), QStringLiteral("-")});
+        p.waitForFinished(30000);
+        text += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    return text;
 }

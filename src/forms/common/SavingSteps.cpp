@@ -181,4 +181,16 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
     }
 }
 
+bool Save_OneStatement(const SaveOptions& options, const LogbookEntry& entry, const QString& procedure,
+                       const rt::VariantList& values)
+{
+    return Run_Save(options, [&](SaveRun& run) {
+        run.Request(entry, [&](int) {
+            auto rs = cnLab().CallProcedure(procedure, values);
+            if (rs->State() == 1)
+                rs->Close();
+        });
+    });
+}
+
 } // namespace modMain

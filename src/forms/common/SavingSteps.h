@@ -137,4 +137,9 @@ private:
 // False after the failure message (the mouse pointer is then left to the caller).
 bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body);
 
+// The whole save of a window whose result is one procedure call for one request: Run_Save with
+// that request's steps (SaveRun::Request) around `procedure` called with `values`.
+bool Save_OneStatement(const SaveOptions& options, const LogbookEntry& entry, const QString& procedure,
+                       const qm::rt::VariantList& values);
+
 } // namespace modMain

@@ -139,18 +139,6 @@ protected:
         ScriptedUser::settle();
     }
 
-    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
-    {
-        QStringList out;
-        auto rs = cn().Execute(sql, params);
-        for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0));
-        return out;
-    }
-    int count(const QString& table, const QString& request)
-    {
-        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
-    }
     // The saved rows of a request as "name|sResult|sUnit|sNValues|CResult|CUnit|Verified".
     QStringList savedRows(const QString& request)
     {

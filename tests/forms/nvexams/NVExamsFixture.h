@@ -2,26 +2,10 @@
 // The exam-entry grid windows on a fresh demo database with the component's own signatories
 // dialog, reports from the project's report folder printed to PDF files, and a trigger that
 // makes the save of one line fail when tbTestFault names it ("LAB-0601/SE003").
-#include "entry/EntryFixture.h"
+#include "support/ResultWindowTest.h"
 
-#include "entry/modMain.h"
-#include "entry/modReport.h"
-#include "forms/common/Signatories.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Recordset.h"
 #include "platform/family/Quindle.h"
 #include "platform/forms/DTPicker.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/ScriptedUser.h"
-#include "platform/com/Registry.h"
-#include "platform/report/ReportViewer.h"
-#include "platform/settings/Settings.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QProcess>
-#include <QToolButton>
-#include <QTest>
 
 namespace nvexams::test {
 
@@ -36,27 +20,9 @@ WHEN (SELECT What FROM tbTestFault) = NEW.RequestNum || '/' || NEW.LineCode || '
 BEGIN SELECT raise_error('the line was refused'); END;
 )";
 
-class WindowTest : public entry::test::EntryTest {
+class WindowTest : public forms_support::test::ResultWindowTest {
 protected:
-    void SetUp() override
-    {
-        build({QString::fromLatin1(kFaultFixture)});
-        ASSERT_TRUE(prints.isValid());
-        const auto report = [](const QString& key, const QString& value) {
-            qm::settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), key, value);
-        };
-        report(QStringLiteral("Folder"), QStringLiteral(QM_SOURCE_DIR "/reports"));
-        report(QStringLiteral("PrintToFile"), prints.path());
-        SetSignatoriesDialog(nullptr);
-        Forget_Signatories();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Forget_Signatories();
-        modMain::rptCurrent().reset();
-        entry::test::EntryTest::TearDown();
-    }
+    void SetUp() override { buildWithReports({QString::fromLatin1(kFaultFixture)}); }
 
     void loadRequest(const QString& request, bool canVerify = true, std::int16_t entryMode = 0)
     {
@@ -77,15 +43,7 @@ protected:
     {
         window.reset();
         loadRequest(request, canVerify, entryMode);
-        std::unique_ptr<QObject> object = qm::com::CreateObject(name);
-        window.reset(static_cast<Form*>(object.release()));
-        window->setTop(0);
-        window->setLeft(0);
-        qm::com::CallByName(window.get(), "Fill_Results");
-        window->Show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
+        return showWindow(name);
     }
 
     qm::family::Quindle& grid(int index = -1) { return window->Control<qm::family::Quindle>(QStringLiteral("Quindle"), index); }
@@ -109,51 +67,6 @@ protected:
         ScriptedUser::settle();
         ScriptedUser::settle();
     }
-
-    // The scripted user signs (Finish, or Cancel) with the paper option given, and prints the
-    // preview with the viewer's print button, noting the preview's title.
-    void signAndPrint(ScriptedUser& user, int paperOption = 0, bool cancel = false)
-    {
-        user.onModal(QStringLiteral("frmMedTech"), [paperOption, cancel](Form& f) {
-            if (f.HasControl(QStringLiteral("optPaperSize"), paperOption) && f.Control("optPaperSize", paperOption).isVisible())
-                ScriptedUser::click(f, QStringLiteral("optPaperSize"), paperOption);
-            ScriptedUser::click(f, cancel ? QStringLiteral("FlatBttn1") : QStringLiteral("cmdFinish"));
-        });
-        user.onModal(QStringLiteral("frmReportViewer"), [this](Form& f) {
-            previewTitle = f.windowTitle();
-            f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
-        });
-    }
-
-    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
-    {
-        QStringList out;
-        auto rs = cn().Execute(sql, params);
-        for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0));
-        return out;
-    }
-    int count(const QString& table, const QString& request)
-    {
-        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
-    }
-
-    QString printedText() const
-    {
-        QString text;
-        for (const QString& f : QDir(prints.path()).entryList(QDir::Files)) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(f), QStringLiteral("-")});
-            p.waitForFinished(30000);
-            text += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return text;
-    }
-    QStringList printedFiles() const { return QDir(prints.path()).entryList(QDir::Files); }
-
-    QTemporaryDir prints;
-    QString previewTitle;
-    std::unique_ptr<Form> window;
 };
 
 } // namespace nvexams::test

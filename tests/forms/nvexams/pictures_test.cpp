@@ -14,18 +14,7 @@ using namespace qm::forms;
 
 namespace {
 
-class PicturesTest : public WindowTest {
-protected:
-    void savePicture(const QString& name)
-    {
-        ScriptedUser::settle();
-        const QImage picture = window->Picture();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), window->size() * picture.devicePixelRatio());
-        QDir().mkpath(QStringLiteral(QM_BUILD_DIR "/pictures"));
-        EXPECT_TRUE(picture.save(QStringLiteral(QM_BUILD_DIR "/pictures/") + name + QStringLiteral(".png")));
-    }
-};
+class PicturesTest : public WindowTest {};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ScriptedUser.h"
 #include "platform/forms/TextBox.h"
+#include "platform/runtime/Conversions.h"
 
 using namespace qm;
 using qm::family::clslabexams;
@@ -206,7 +207,7 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
         const char* picked; // the key property of the first row
     };
     const Case cases[] = {
-        {1, "", "", -1, "LabExam", nullptr}, // every exam, by name
+        {1, "", "", -1, "LabExam", nullptr}, // every exam of the demo set-up, the first by name
         {2, "", "", 5, "Specimen", "Blood"},
         {3, "", "", 3, "Company", "Harbour Health Cooperative"},
         {5, "urin", "", 2, "ExamSpecimen", "MB001/S03"}, // urinalysis, and a culture of urine
@@ -226,14 +227,15 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
         });
         QObject* item = exams.showSearchForm(c.type, QString::fromLatin1(c.key1), QString::fromLatin1(c.key2));
         EXPECT_TRUE(failures(user).isEmpty()) << failures(user).toStdString();
-        if (c.rows >= 0) {
-            EXPECT_EQ(rows, c.rows);
-            EXPECT_EQ(prop(item, c.keyProperty), QString::fromLatin1(c.picked));
-        } else {
-            auto all = shared->Execute(QStringLiteral("SELECT code FROM BUILD_FILE..tbcoLabExam ORDER BY ExamName"));
-            EXPECT_EQ(rows, all->RecordCount());
-            EXPECT_EQ(prop(item, c.keyProperty), all->Fields(0).asString());
-        }
+        // The exams grow with each window's demo requests: the whole list is counted from the table.
+        const int expectedRows = c.rows >= 0 ? c.rows
+                                             : qm::rt::CInt(shared->Execute(QStringLiteral(
+                                                   "SELECT count(*) FROM BUILD_FILE..tbcoLabExam"))->Fields(0));
+        const QString picked = c.picked ? QString::fromLatin1(c.picked)
+                                        : qm::rt::TextOf(shared->Execute(QStringLiteral(
+                                              "SELECT code FROM BUILD_FILE..tbcoLabExam ORDER BY ExamName"))->Fields(0));
+        EXPECT_EQ(rows, expectedRows);
+        EXPECT_EQ(prop(item, c.keyProperty), picked);
     }
 }
 
