@@ -2,7 +2,7 @@
 // The cut-off window on a fresh demo database, opened through Show_ResultEntry with a scripted
 // user working in it, the component's own signatories dialog, reports printed to PDF files, and
 // triggers that make one statement of a save fail when tbTestFault names it.
-#include "entry/EntryFixture.h"
+#include "support/ResultWindowTest.h"
 
 #include "entry/modMain.h"
 #include "entry/modReport.h"
@@ -52,28 +52,14 @@ INSERT INTO tbLabResultSignatory (RequestNum, MedTechID, VerifyID, Pathologist, 
 VALUES ('LAB-0809', 'E1001', 'E1003', '', '2026-12-21 10:05:00');
 )";
 
-class CutOffTest : public entry::test::EntryTest {
+class CutOffTest : public forms_support::test::ResultWindowTest {
 protected:
     void SetUp() override
     {
-        build({QString::fromLatin1(kFaultFixture)});
-        ASSERT_TRUE(prints.isValid());
-        const auto report = [](const QString& key, const QString& value) {
-            qm::settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), key, value);
-        };
-        report(QStringLiteral("Folder"), QString()); // the project's reports
-        report(QStringLiteral("PrintToFile"), prints.path());
-        SetSignatoriesDialog(nullptr);
-        Forget_Signatories();
+        buildWithReports({QString::fromLatin1(kFaultFixture)});
         entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
         entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));
         entry->setProperty("CanVerify", true);
-    }
-    void TearDown() override
-    {
-        Forget_Signatories();
-        modMain::rptCurrent().reset();
-        entry::test::EntryTest::TearDown();
     }
 
     struct Run {
@@ -84,22 +70,23 @@ protected:
         bool stayedOpen = false;
     };
 
-    // Opens `request` through the entry class; `work` works in the window, then `button` is
-    // pressed (none: the window is only looked at and closed by Exit); the signatories dialog is
-    // finished with `paper` (0 half, 1 whole page) and the preview printed.
-    Run road(const QString& request, const std::function<void(frmWithCutOff&)>& work,
-             const QString& button = QString(), int paper = 0)
+    // Opens `request` through the entry class in the window `name`; `work` works in it, then
+    // `button` is pressed (none: the window is only looked at and closed by Exit); the signatories
+    // dialog is finished with `paper` (0 half, 1 whole page) and every preview printed.
+    template <class W>
+    Run roadOf(const QString& name, const QString& request, const std::function<void(W&)>& work,
+               const QString& button = QString(), int paper = 0)
     {
         Run run;
         ScriptedUser user;
-        user.onModal(QStringLiteral("frmWithCutOff"), [&](Form& f) {
-            auto& w = static_cast<frmWithCutOff&>(f);
-            work(w);
+        user.onModal(name, [&](Form& f) {
+            work(static_cast<W&>(f));
             if (!button.isEmpty())
                 ScriptedUser::click(f, button);
             run.stayedOpen = f.IsLoaded();
             if (f.IsLoaded())
-                ScriptedUser::click(f, QStringLiteral("cmdExam"));
+                ScriptedUser::click(f, f.HasControl(QStringLiteral("cmdExam")) ? QStringLiteral("cmdExam")
+                                                                              : QStringLiteral("cmdExam_1"));
         });
         user.onModal(QStringLiteral("frmMedTech"), [&, paper](Form& f) {
             ++run.dialogs;
@@ -107,13 +94,19 @@ protected:
             ScriptedUser::click(f, QStringLiteral("optPaperSize"), paper);
             ScriptedUser::click(f, QStringLiteral("cmdFinish"));
         });
-        user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) {
-            f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
-        });
+        for (int i = 0; i < 4; ++i) // a batch may print several reports
+            user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) {
+                f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
+            });
         entry->Show_ResultEntry(request, 0);
         run.messages = user.messages();
         run.failures = user.failures();
         return run;
+    }
+    Run road(const QString& request, const std::function<void(frmWithCutOff&)>& work, const QString& button = QString(),
+             int paper = 0)
+    {
+        return roadOf<frmWithCutOff>(QStringLiteral("frmWithCutOff"), request, work, button, paper);
     }
 
     static Sorbel& grid(Form& w) { return w.Control<Sorbel>(QStringLiteral("grdEntry")); }
@@ -143,37 +136,6 @@ protected:
         return out;
     }
 
-    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
-    {
-        QStringList out;
-        auto rs = cn().Execute(sql, params);
-        for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0));
-        return out;
-    }
-    int count(const QString& table, const QString& request)
-    {
-        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
-    }
-    QStringList printedFiles() const { return QDir(prints.path()).entryList(QDir::Files); }
-    QString printedText() const
-    {
-        QString text;
-        for (const QString& f : printedFiles()) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(f), QStringLiteral("-")});
-            p.waitForFinished(30000);
-            text += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return text;
-    }
-    void clearPrints()
-    {
-        for (const QString& f : printedFiles())
-            QFile::remove(QDir(prints.path()).filePath(f));
-    }
-
-    QTemporaryDir prints;
 };
 
 } // namespace cutoff::test
