@@ -895,3 +895,35 @@ void SqliteBackend::rollbackTransaction()
 }
 
 } // namespace qm::data
+
+// ---------------------------------------------------------------------------------------------
+// The value rules above, for the server backend, so that both engines convert alike.
+
+namespace qm::data {
+
+namespace {
+
+BoundValue toBound(const SqlValue& v)
+{
+    BoundValue b;
+    b.kind = static_cast<BoundValue::Kind>(v.kind);
+    b.i = v.i;
+    b.d = v.d;
+    b.text = v.text;
+    return b;
+}
+
+} // namespace
+
+BoundValue statementValue(const rt::Variant& v) { return toBound(plainValue(v)); }
+
+BoundValue procedureValue(const rt::Variant& v, const ProcedureParam& p, const QString& procedure)
+{
+    return toBound(paramValue(v, p, procedure));
+}
+
+bool parseStoredDate(const char* text, int n, rt::Date* out) { return parseIso(text, n, false, out); }
+
+QString statementSummary(const QString& sql) { return shortStatement(sql); }
+
+} // namespace qm::data

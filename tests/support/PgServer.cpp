@@ -1,0 +1,134 @@
+#include "support/PgServer.h"
+
+#include "platform/data/ConnectionString.h"
+#include "platform/data/PostgresBackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace qm::test {
+
+namespace {
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+// The newest server programs Debian installs, else the ones on PATH.
+QString serverBinFolder()
+{
+    const QDir lib(QStringLiteral("/usr/lib/postgresql"));
+    QStringList versions = lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    for (auto it = versions.crbegin(); it != versions.crend(); ++it)
+        if (QFile::exists(lib.filePath(*it + QStringLiteral("/bin/initdb"))))
+            return lib.filePath(*it + QStringLiteral("/bin"));
+    const QString initdb = QStandardPaths::findExecutable(QStringLiteral("initdb"));
+    if (initdb.isEmpty())
+        throw std::runtime_error("PostgreSQL's initdb is not installed (scripts/install-deps installs it)");
+    return QFileInfo(initdb).absolutePath();
+}
+
+std::unique_ptr<PgServer> g_server;
+
+} // namespace
+
+PgServer& PgServer::instance()
+{
+    if (!g_server) {
+        std::unique_ptr<PgServer> s(new PgServer);
+        s->start();
+        g_server = std::move(s);
+        std::atexit([] { g_server.reset(); });
+    }
+    return *g_server;
+}
+
+void PgServer::start()
+{
+    m_bin = serverBinFolder();
+    QByteArray templ = QDir::temp().filePath(QStringLiteral("qm-pg-XXXXXX")).toLocal8Bit();
+    if (!mkdtemp(templ.data()))
+        throw std::runtime_error("cannot create a folder for the test server");
+    m_base = QString::fromLocal8Bit(templ);
+
+    m_asPostgresUser = geteuid() == 0;
+    if (m_asPostgresUser) {
+        const passwd* pw = getpwnam("postgres");
+        if (!pw)
+            throw std::runtime_error("running as root, but there is no 'postgres' account to run the test server");
+        if (chown(templ.constData(), pw->pw_uid, pw->pw_gid) != 0)
+            throw std::runtime_error("cannot hand the test server's folder to the 'postgres' account");
+    }
+    const auto run = [&](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(m_base);
+        if (m_asPostgresUser)
+            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
+                                                          QDir(m_bin).filePath(program)} + args);
+        else
+            p.start(QDir(m_bin).filePath(program), args);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw std::runtime_error(text(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAll())));
+    };
+    const QString data = m_base + QStringLiteral("/data");
+    run(QStringLiteral("initdb"), {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
+                                   QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                                   QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")});
+    // The workstation user logs in with a password; the cluster's own accounts are trusted.
+    {
+        QFile hba(data + QStringLiteral("/pg_hba.conf"));
+        if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error("cannot write the test server's pg_hba.conf");
+        hba.write("local all labuser scram-sha-256\nlocal all all trust\n");
+    }
+    run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-l"), m_base + QStringLiteral("/server.log"),
+                                   QStringLiteral("-w"), QStringLiteral("-o"),
+                                   QStringLiteral("-k %1 -c listen_addresses= -c fsync=off -c synchronous_commit=off "
+                                                  "-c full_page_writes=off -c max_connections=40").arg(m_base),
+                                   QStringLiteral("start")});
+    m_running = true;
+
+    QString osUser = QString::fromLocal8Bit(qgetenv("USER"));
+    if (const passwd* me = getpwuid(geteuid()))
+        osUser = QString::fromLocal8Bit(me->pw_name);
+    QString roles = QStringLiteral("CREATE ROLE labuser LOGIN SUPERUSER PASSWORD 's3cret!';");
+    if (osUser != QLatin1String("postgres"))
+        roles += QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER;").arg(osUser);
+    admin(roles);
+}
+
+QString PgServer::connectionString() const
+{
+    return QStringLiteral("Provider=SQLOLEDB.8;User ID=labuser;Password =s3cret!;Persist Security Info=False;"
+                          "Initial Catalog=LABORATORY;Data Source=")
+        + m_base;
+}
+
+void PgServer::admin(const QString& sql) const
+{
+    const data::ConnectionString cs(QStringLiteral("User ID=postgres;Data Source=") + m_base);
+    const auto be = data::PostgresBackend::open(cs, QStringLiteral("postgres"));
+    be->runRaw(sql.toUtf8().constData(), QStringLiteral("Test server set-up"));
+}
+
+PgServer::~PgServer()
+{
+    if (m_running) {
+        const QString stop = QStringLiteral("%1%2/pg_ctl -D %3/data -m immediate -w stop >/dev/null 2>&1")
+                                 .arg(m_asPostgresUser ? QStringLiteral("runuser -u postgres -- ") : QString(), m_bin, m_base);
+        [[maybe_unused]] const int rc = std::system(stop.toLocal8Bit().constData());
+    }
+    if (!m_base.isEmpty())
+        QDir(m_base).removeRecursively();
+}
+
+} // namespace qm::test
