@@ -93,14 +93,14 @@ void PgServer::start()
     run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-l"), m_base + QStringLiteral("/server.log"),
                                    QStringLiteral("-w"), QStringLiteral("-o"),
                                    QStringLiteral("-k %1 -c listen_addresses= -c fsync=off -c synchronous_commit=off "
-                                                  "-c full_page_writes=off -c max_connections=40").arg(m_base),
+                                                  "-c full_page_writes=off -c max_connections=40 -p 5432").arg(m_base),
                                    QStringLiteral("start")});
     m_running = true;
 
     QString osUser = QString::fromLocal8Bit(qgetenv("USER"));
     if (const passwd* me = getpwuid(geteuid()))
         osUser = QString::fromLocal8Bit(me->pw_name);
-    QString roles = QStringLiteral("CREATE ROLE labuser LOGIN SUPERUSER PASSWORD 's3cret!';");
+    QString roles = QStringLiteral("CREATE ROLE labuser LOGIN SUPERUSER PASSWORD '%1';").arg(password());
     if (osUser != QLatin1String("postgres"))
         roles += QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER;").arg(osUser);
     admin(roles);
@@ -108,14 +108,13 @@ void PgServer::start()
 
 QString PgServer::connectionString() const
 {
-    return QStringLiteral("Provider=SQLOLEDB.8;User ID=labuser;Password =s3cret!;Persist Security Info=False;"
-                          "Initial Catalog=LABORATORY;Data Source=")
-        + m_base;
+    return QStringLiteral("Provider=SQLOLEDB.8;User ID=%1;Password =%2;Persist Security Info=False;"
+                          "Initial Catalog=LABORATORY;Data Source=%3").arg(user(), password(), server());
 }
 
 void PgServer::admin(const QString& sql) const
 {
-    const data::ConnectionString cs(QStringLiteral("User ID=postgres;Data Source=") + m_base);
+    const data::ConnectionString cs(QStringLiteral("User ID=postgres;Data Source=") + server());
     const auto be = data::PostgresBackend::open(cs, QStringLiteral("postgres"));
     be->runRaw(sql.toUtf8().constData(), QStringLiteral("Test server set-up"));
 }

@@ -13,11 +13,17 @@ public:
     static PgServer& instance();
 
     QString socketFolder() const { return m_base; }
+    // The "Server" value for it: the socket folder and the port, which no folder is called, so
+    // that a test that removes its database folder never removes the server's.
+    QString server() const { return m_base + QStringLiteral(":5432"); }
     // A workstation's connection string for the server's "laboratory" database: the socket folder
     // is the "Server", the log-in a user with a password (the server asks for it).
     QString connectionString() const;
     static QString user() { return QStringLiteral("labuser"); }
-    static QString password() { return QStringLiteral("s3cret!"); }
+    static QString password() { return QStringLiteral("s3cret!Pw"); }
+    // Whether this test program runs its window and entry tests on this server rather than on
+    // the embedded database: QM_TEST_ENGINE=postgres (the ctest runs named *_on_postgres).
+    static bool chosenForTests() { return qEnvironmentVariable("QM_TEST_ENGINE") == QLatin1String("postgres"); }
     // Runs statements as the cluster's superuser in its "postgres" database.
     void admin(const QString& sql) const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/data/SqlText.h"
 
+#include <QRegularExpression>
+
 namespace qm::data {
 
 namespace {
@@ -57,7 +59,11 @@ public:
                 put(QLatin1Char('$') + QString::number(k + 1));
                 i = j;
             } else if (c == QLatin1Char(';')) {
-                finish();
+                // A trigger's body holds statements of its own: it ends with END.
+                if (trigger && lastWord.compare(QLatin1String("end"), Qt::CaseInsensitive) != 0)
+                    text += c;
+                else
+                    finish();
                 ++i;
             } else if (c.isDigit()) {
                 qsizetype j = i;
@@ -141,7 +147,10 @@ private:
         if (!sawWord) {
             sawWord = true;
             current.onlyReads = is(w, "select") || is(w, "with");
+            qsizetype e = 0;
+            trigger = is(w, "create") && is(wordAt(j, &e), "trigger");
         }
+        lastWord = w;
         qsizetype e1 = 0, e2 = 0;
         if (is(w, "main") && j < n && s.at(j) == QLatin1Char('.')) {
             put(QStringLiteral("laboratory"));
@@ -174,13 +183,63 @@ private:
     void finish()
     {
         if (!blank) {
-            current.text = text.trimmed().toUtf8();
-            out.push_back(std::move(current));
+            if (trigger && triggerFunction(text.trimmed()))
+                ;
+            else {
+                current.text = text.trimmed().toUtf8();
+                out.push_back(std::move(current));
+            }
         }
         current = PgStatement();
         text.clear();
         blank = true;
         sawWord = false;
+        trigger = false;
+        lastWord.clear();
+    }
+
+    // The embedded database's trigger, "CREATE TRIGGER t BEFORE INSERT ON tb [WHEN cond] BEGIN
+    // ...; END", as the server writes it: a function that runs the body, and the trigger.
+    bool triggerFunction(const QString& sql)
+    {
+        static const QRegularExpression re(
+            QStringLiteral("^(?:\\s*--[^\\n]*\\n|\\s*/\\*.*?\\*/)*\\s*CREATE\\s+TRIGGER\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\S+)\\s+(BEFORE|AFTER)\\s+(INSERT|UPDATE|DELETE)"
+                           "(?:\\s+OF\\s+.+?)?\\s+ON\\s+(\\S+)\\s+(?:FOR\\s+EACH\\s+ROW\\s+)?(?:WHEN\\s+(.+?)\\s+)?"
+                           "BEGIN\\s+(.*?)\\s*END$"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = re.match(sql);
+        if (!m.hasMatch())
+            return false;
+        QString name = m.captured(1), table = m.captured(4);
+        QString schema;
+        if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot >= 0) {
+            schema = name.left(dot);
+            name = name.mid(dot + 1);
+        } else if (const qsizetype tdot = table.lastIndexOf(QLatin1Char('.')); tdot >= 0) {
+            schema = table.left(tdot);
+        }
+        if (!schema.isEmpty() && !table.contains(QLatin1Char('.')))
+            table = schema + QLatin1Char('.') + table;
+        const QString function = (schema.isEmpty() ? QString() : schema + QLatin1Char('.')) + name + QStringLiteral("_fn");
+        static const QRegularExpression select(QStringLiteral("(^|;)\\s*SELECT\\b"), QRegularExpression::CaseInsensitiveOption);
+        QString body = m.captured(6).trimmed();
+        body.replace(select, QStringLiteral("\\1 PERFORM"));
+        if (!body.endsWith(QLatin1Char(';')))
+            body += QLatin1Char(';');
+        const QString row = m.captured(3).compare(QLatin1String("DELETE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("OLD")
+                                                                                                  : QStringLiteral("NEW");
+        QString code = m.capturedLength(5) > 0
+            ? QStringLiteral("BEGIN IF %1 THEN %2 END IF; RETURN %3; END").arg(m.captured(5), body, row)
+            : QStringLiteral("BEGIN %1 RETURN %2; END").arg(body, row);
+        code.replace(QLatin1Char('\''), QLatin1String("''"));
+        PgStatement fn;
+        fn.text = QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS '%2'").arg(function, code).toUtf8();
+        out.push_back(std::move(fn));
+        PgStatement tr;
+        tr.text = QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %5()")
+                      .arg(name, m.captured(2), m.captured(3), table, function).toUtf8();
+        out.push_back(std::move(tr));
+        return true;
     }
 
     const QString& s;
@@ -190,6 +249,8 @@ private:
     QString text;
     bool blank = true;
     bool sawWord = false;
+    bool trigger = false;
+    QString lastWord;
     PgStatement current;
     std::vector<PgStatement> out;
 };
@@ -213,7 +274,13 @@ void collectSpellings(const QString& sql, QHash<QString, QString>* spellings, bo
         bool afterAs = false;
         while (i < n) {
             const QChar c = sql.at(i);
-            if (c == QLatin1Char('\'')) { // literals hold no names
+            if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+                const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+                i = end < 0 ? n : end;
+            } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+                const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+                i = end < 0 ? n : end + 2;
+            } else if (c == QLatin1Char('\'')) { // literals and comments hold no names
                 qsizetype j = i + 1;
                 while (j < n && !(sql.at(j) == QLatin1Char('\'') && (j + 1 >= n || sql.at(j + 1) != QLatin1Char('\''))))
                     j += sql.at(j) == QLatin1Char('\'') ? 2 : 1;

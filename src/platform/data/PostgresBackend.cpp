@@ -175,6 +175,16 @@ bool parsePgTarget(const QString& source, PgTarget* target)
     return true;
 }
 
+QByteArray pgSslMode(const ConnectionString& cs)
+{
+    const QString encrypt = cs.value(QStringLiteral("Encrypt")).trimmed().toLower();
+    if (encrypt == QLatin1String("strict"))
+        return "verify-full";
+    if (encrypt == QLatin1String("yes") || encrypt == QLatin1String("true") || encrypt == QLatin1String("mandatory"))
+        return "require";
+    return "prefer";
+}
+
 struct PostgresBackend::Prepared {
     QByteArray name; // empty: run without preparing (statements the server does not plan)
     bool described = false;
@@ -209,19 +219,14 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const ConnectionString& c
     if (dbname.isEmpty())
         dbname = QStringLiteral("laboratory");
 
-    const QString encrypt = cs.value(QStringLiteral("Encrypt")).trimmed().toLower();
-    const char* sslmode = "prefer";
-    if (encrypt == QLatin1String("strict"))
-        sslmode = "verify-full";
-    else if (encrypt == QLatin1String("yes") || encrypt == QLatin1String("true") || encrypt == QLatin1String("mandatory"))
-        sslmode = "require";
+    const QByteArray sslmode = pgSslMode(cs);
 
     const QByteArray host = target.host.toUtf8(), port = target.port.toUtf8(), db = dbname.toUtf8();
     const QString user = cs.userId();
     const QByteArray userText = user.toUtf8(), password = cs.password().toUtf8();
     std::vector<const char*> keys{"host", "dbname", "sslmode", "connect_timeout", "application_name",
                                   "client_encoding", "options"};
-    std::vector<const char*> values{host.constData(), db.constData(), sslmode, "15", "quenmoor", "UTF8",
+    std::vector<const char*> values{host.constData(), db.constData(), sslmode.constData(), "15", "quenmoor", "UTF8",
                                     "-c search_path=laboratory,patient_data,build_file,inventory,public -c DateStyle=ISO,MDY"};
     if (!port.isEmpty()) {
         keys.push_back("port");

@@ -26,6 +26,10 @@ struct PgTarget {
 };
 // True when `source` names a server rather than an embedded database folder.
 bool parsePgTarget(const QString& source, PgTarget* target);
+// libpq's sslmode for the string's "Encrypt": TLS when the server offers it ("prefer"), required
+// ("yes", "true", "mandatory": "require"), or required with the server's certificate checked
+// ("strict": "verify-full").
+QByteArray pgSslMode(const ConnectionString& cs);
 
 class PostgresBackend : public Backend {
 public:

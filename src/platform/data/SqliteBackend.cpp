@@ -398,12 +398,31 @@ void fnRaiseError(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_error(ctx, text ? text : "raise_error", -1);
 }
 
+// only_chars(text, chars): 1 when every character of the text is one of chars, else 0 (the
+// server has the same function, so a procedure may test a text's characters on both).
+void fnOnlyChars(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    const QString chars = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])));
+    for (const QChar c : text)
+        if (!chars.contains(c)) {
+            sqlite3_result_int(ctx, 0);
+            return;
+        }
+    sqlite3_result_int(ctx, 1);
+}
+
 void registerFunctions(sqlite3* db)
 {
     sqlite3_create_collation(db, "CI", SQLITE_UTF8, nullptr, compareIgnoringCase);
     sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnLen, nullptr, nullptr);
     sqlite3_create_function(db, "raise_error", 1, SQLITE_UTF8, nullptr, fnRaiseError, nullptr, nullptr);
+    sqlite3_create_function(db, "only_chars", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnOnlyChars, nullptr, nullptr);
 }
 
 QString shortStatement(const QString& sql)

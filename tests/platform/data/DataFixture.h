@@ -56,7 +56,7 @@ protected:
     {
         if (onServer()) {
             qm::test::PgServer& server = qm::test::PgServer::instance();
-            folder = server.socketFolder();
+            folder = server.server();
             connection = server.connectionString();
             BuildServerDatabase(connection, sourceDir(), demo, fixtures, true);
         } else {

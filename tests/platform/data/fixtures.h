@@ -10,16 +10,6 @@ namespace qm::data::test {
 // them; Inventory rejects a negative quantity through a trigger, as a failing statement.
 inline QString valuesFixture(Engine engine = Engine::Sqlite)
 {
-    const QString trigger = engine == Engine::Sqlite ? QStringLiteral(R"sql(
-CREATE TRIGGER Inventory..trgTestStockNotNegative BEFORE INSERT ON tbTestStock
-WHEN NEW.Qty < 0 BEGIN SELECT raise_error('Stock cannot go below zero'); END;
-)sql")
-                                                     : QStringLiteral(R"sql(
-CREATE FUNCTION Inventory..fnTestStockNotNegative() RETURNS trigger LANGUAGE plpgsql AS
-'BEGIN IF NEW.Qty < 0 THEN PERFORM raise_error(''Stock cannot go below zero''); END IF; RETURN NEW; END';
-CREATE TRIGGER trgTestStockNotNegative BEFORE INSERT ON Inventory..tbTestStock
-FOR EACH ROW EXECUTE FUNCTION Inventory..fnTestStockNotNegative();
-)sql");
     // The column's type as the engine names it.
     const QString typeOf = engine == Engine::Sqlite ? QStringLiteral("typeof(Qty)") : QStringLiteral("pg_typeof(Qty)::text");
     return QStringLiteral(R"sql(
@@ -27,7 +17,8 @@ CREATE TABLE tbTestValues (Name TEXT COLLATE CI, Qty INTEGER, Taken DATETIME, Pr
 CREATE TABLE Inventory..tbTestStock (Name TEXT COLLATE CI, Qty INTEGER);
 CREATE TABLE tbTestCounter (Value INTEGER NOT NULL);
 INSERT INTO tbTestCounter VALUES (0);
-)sql") + trigger + QStringLiteral(R"sql(
+CREATE TRIGGER Inventory..trgTestStockNotNegative BEFORE INSERT ON tbTestStock
+WHEN NEW.Qty < 0 BEGIN SELECT raise_error('Stock cannot go below zero'); END;
 INSERT INTO sys_procedures (name, params, body) VALUES ('Test_SaveValues',
  '@Name varchar(20), @Qty int, @Taken datetime, @Price decimal(10,2) = 1.5, @Done bit = 0, @Note varchar(50) = NULL',
  'INSERT INTO tbTestValues (Name, Qty, Taken, Price, Done, Note) VALUES (@Name, @Qty, @Taken, @Price, @Done, @Note);

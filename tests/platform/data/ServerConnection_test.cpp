@@ -1,0 +1,123 @@
+// What only the server has: where a "Server" value points, the log-ins, TLS, and the build of
+// the server database.
+#include "DataFixture.h"
+
+#include "platform/data/ConnectionString.h"
+#include "platform/data/PostgresBackend.h"
+
+#include <unistd.h>
+#include <pwd.h>
+
+using namespace qm;
+using namespace qm::data;
+using namespace qm::data::test;
+
+namespace {
+
+class ServerTest : public DataTest {
+protected:
+    Engine engine() const override { return Engine::Postgres; }
+    qm::test::PgServer& pg() { return qm::test::PgServer::instance(); }
+    QString stringWith(const QString& login) const
+    {
+        return login + QStringLiteral(";Initial Catalog=LABORATORY;Data Source=") + qm::test::PgServer::instance().server();
+    }
+};
+
+TEST_F(ServerTest, AServerValueIsAHostWithAPortOrASocketFolder)
+{
+    const struct {
+        QString source;
+        bool server;
+        QString host, port;
+    } cases[] = {
+        {QStringLiteral("labdb"), true, QStringLiteral("labdb"), {}},
+        {QStringLiteral(" labdb.example.org:5433 "), true, QStringLiteral("labdb.example.org"), QStringLiteral("5433")},
+        {QStringLiteral("labdb,5433"), true, QStringLiteral("labdb"), QStringLiteral("5433")},
+        {QStringLiteral("10.0.0.7"), true, QStringLiteral("10.0.0.7"), {}},
+        {QStringLiteral("[::1]:5433"), true, QStringLiteral("::1"), QStringLiteral("5433")},
+        {pg().socketFolder(), true, pg().socketFolder(), QStringLiteral("5432")}, // the port from the socket
+        {pg().server(), true, pg().socketFolder(), QStringLiteral("5432")},
+        {dir.path(), false, {}, {}},                       // a folder without a server's socket
+        {folder, false, {}, {}},
+        {QStringLiteral("/no/such/folder"), false, {}, {}},
+        {QStringLiteral("C:\\Lab\\Data"), false, {}, {}},
+        {QString(), false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        PgTarget t;
+        EXPECT_EQ(parsePgTarget(c.source, &t), c.server) << qPrintable(c.source);
+        if (c.server) {
+            EXPECT_EQ(t.host, c.host) << qPrintable(c.source);
+            EXPECT_EQ(t.port, c.port) << qPrintable(c.source);
+        }
+    }
+    // The embedded database's own folder stays the embedded database.
+    QTemporaryDir embedded;
+    BuildDatabaseFolder(embedded.filePath(QStringLiteral("db")), sourceDir(), false);
+    PgTarget t;
+    EXPECT_FALSE(parsePgTarget(embedded.filePath(QStringLiteral("db")), &t));
+}
+
+TEST_F(ServerTest, LogInWithAPasswordOrAsTheSystemsUser)
+{
+    // The workstation's user and password.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_user")), rt::Variant(QStringLiteral("labuser")));
+
+    // A wrong password: the message says what failed and shows neither password.
+    Connection wrong;
+    const QString secret = QStringLiteral("Wr0ng-S3cret");
+    const rt::RuntimeError e = errorOf([&] { wrong.Open(stringWith(QStringLiteral("User ID=labuser;Password=") + secret)); });
+    EXPECT_EQ(e.number(), rt::errDatabase);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("cannot be reached"))) << qPrintable(e.description());
+    EXPECT_TRUE(e.description().contains(QStringLiteral("password authentication failed"))) << qPrintable(e.description());
+    EXPECT_FALSE(e.description().contains(secret));
+    EXPECT_FALSE(e.description().contains(qm::test::PgServer::password()));
+    EXPECT_EQ(wrong.State(), 0);
+
+    // The exact empty user: the operating system's user, no password asked (the server trusts
+    // its own socket here, as a peer log-in would).
+    const passwd* me = getpwuid(geteuid());
+    ASSERT_NE(me, nullptr);
+    Connection integrated;
+    integrated.Open(stringWith(QStringLiteral("Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False")));
+    EXPECT_EQ(integrated.Execute(QStringLiteral("SELECT current_user"))->Fields(0), rt::Variant(QString::fromLocal8Bit(me->pw_name)));
+}
+
+TEST_F(ServerTest, TlsWhenOfferedOrRequired)
+{
+    const struct {
+        const char* text;
+        const char* mode;
+    } cases[] = {
+        {"Data Source=labdb", "prefer"},
+        {"Data Source=labdb;Encrypt=no", "prefer"},
+        {"Data Source=labdb;Encrypt=yes", "require"},
+        {"Data Source=labdb;encrypt = True", "require"},
+        {"Data Source=labdb;Encrypt=Mandatory", "require"},
+        {"Data Source=labdb;Encrypt=strict", "verify-full"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pgSslMode(ConnectionString(QString::fromLatin1(c.text))), QByteArray(c.mode)) << c.text;
+    // A Unix socket is local: no TLS there, also when it is required.
+    const auto be = PostgresBackend::open(ConnectionString(stringWith(QStringLiteral("User ID=postgres;Encrypt=yes"))));
+    EXPECT_FALSE(be->usesTls());
+}
+
+TEST_F(ServerTest, TheBuildReplacesOnlyWhenAskedAndLeavesNothingWhenItFails)
+{
+    const rt::RuntimeError exists = errorOf([&] { BuildServerDatabase(connection, sourceDir(), false); });
+    EXPECT_TRUE(exists.description().contains(QStringLiteral("already holds"))) << qPrintable(exists.description());
+    EXPECT_GT(count(QStringLiteral("tbLabRequest")), 0); // untouched
+
+    cn->Close();
+    const rt::RuntimeError broken = errorOf([&] {
+        BuildServerDatabase(connection, sourceDir(), true, {QStringLiteral("INSERT INTO tbNoSuchTable VALUES (1)")}, true);
+    });
+    EXPECT_TRUE(broken.description().contains(QStringLiteral("Fixture script 1 failed"))) << qPrintable(broken.description());
+    // All or nothing: the old database is still there, as it was.
+    cn->Open(connection);
+    EXPECT_GT(count(QStringLiteral("tbLabRequest")), 0);
+}
+
+} // namespace
