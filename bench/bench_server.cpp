@@ -8,6 +8,7 @@
 #include "platform/data/PgSqlText.h"
 #include "platform/data/PostgresBackend.h"
 #include "platform/data/ServerDatabaseBuilder.h"
+#include "platform/data/SqliteBackend.h"
 #include "platform/runtime/Date.h"
 #include "support/PgServer.h"
 
@@ -63,19 +64,35 @@ struct Direct {
                          user = c.userId().toUtf8(), password = c.password().toUtf8();
         const char* keys[] = {"host", "port", "dbname", "user", "password", "options", nullptr};
         const char* values[] = {host.constData(), port.constData(), db.constData(), user.constData(), password.constData(),
-                                "-c search_path=laboratory,patient_data,build_file,inventory,public", nullptr};
+                                "-c search_path=laboratory,patient_data,build_file,inventory,public "
+                                "-c plan_cache_mode=force_generic_plan", nullptr};
         conn = PQconnectdbParams(keys, values, 0);
     }
     ~Direct() { PQfinish(conn); }
-    // A procedure's body (one statement), mapped as the layer maps it.
+    // Each statement of a procedure's body, mapped and typed as the layer does: NAME0, NAME1 ...
     void prepareProcedure(const char* name, const char* file)
     {
         QFile f(QStringLiteral(QM_SOURCE_DIR "/database/procedures/") + QLatin1String(file));
         f.open(QIODevice::ReadOnly);
-        QString body = QString::fromUtf8(f.readAll());
-        body = body.mid(body.indexOf(QLatin1Char('\n')) + 1);
-        const auto statements = qm::data::mapPgScript(body);
-        prepare(name, statements.front().text, static_cast<int>(statements.front().names.size()));
+        const QString text = QString::fromUtf8(f.readAll());
+        const qsizetype eol = text.indexOf(QLatin1Char('\n'));
+        const auto declared = qm::data::parseProcedureParams(text.left(eol).mid(QStringLiteral("-- params:").size()), QString());
+        PGresult* r = PQexec(conn, "SELECT 'citext'::regtype::oid");
+        const Oid citext = QByteArray(PQgetvalue(r, 0, 0)).toUInt();
+        PQclear(r);
+        int k = 0;
+        for (const auto& st : qm::data::mapPgScript(text.mid(eol + 1))) {
+            std::vector<Oid> types;
+            for (const QString& n : st.names)
+                for (const auto& p : declared)
+                    if (p.name.compare(n, Qt::CaseInsensitive) == 0) {
+                        using Kind = qm::data::ProcedureParam::Kind;
+                        types.push_back(p.kind == Kind::Text ? citext : p.kind == Kind::Integer ? 20 : p.kind == Kind::Float ? 701
+                                        : p.kind == Kind::Bit ? 23 : 1114);
+                    }
+            const std::string stName = name + std::to_string(k++);
+            PQclear(PQprepare(conn, stName.c_str(), st.text.constData(), static_cast<int>(types.size()), types.data()));
+        }
     }
     void prepare(const char* name, const QByteArray& sql, int n)
     {
@@ -86,6 +103,10 @@ struct Direct {
     {
         std::vector<const char*> v(values);
         PGresult* r = PQexecPrepared(conn, name, static_cast<int>(v.size()), v.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK) {
+            std::fprintf(stderr, "%s: %s", name, PQresultErrorMessage(r));
+            std::abort();
+        }
         for (int i = 0; i < PQntuples(r); ++i)
             for (int c = 0; c < PQnfields(r); ++c)
                 benchmark::DoNotOptimize(PQgetvalue(r, i, c));
@@ -118,7 +139,7 @@ void BM_ProcedureDirect(benchmark::State& state)
     d.prepareProcedure("patient", "LABORATORY/Lab_Get_PatientInformation.sql");
     const QByteArray request = kRequest.toUtf8();
     for (auto _ : state)
-        d.run("patient", {request.constData()});
+        d.run("patient0", {request.constData()});
 }
 BENCHMARK(BM_ProcedureDirect);
 
@@ -140,10 +161,10 @@ void BM_OpenDirect(benchmark::State& state)
     d.prepareProcedure("rows", "LABORATORY/Lab_FormMaker_GetResult_ReagentValues.sql");
     const QByteArray request = kRequest.toUtf8();
     for (auto _ : state) {
-        d.run("patient", {request.constData()});
+        d.run("patient0", {request.constData()});
         d.run("reagent", {"CH002"});
-        d.run("header", {request.constData()});
-        d.run("rows", {request.constData()});
+        d.run("header0", {request.constData()});
+        d.run("rows0", {request.constData()});
     }
 }
 BENCHMARK(BM_OpenDirect)->Unit(benchmark::kMicrosecond);
@@ -161,8 +182,8 @@ void BM_SaveThroughLayer(benchmark::State& state)
                          {kRequest, QString(), QStringLiteral("E1001"), when, when, QStringLiteral("S26-0909")});
         for (const auto& row : kRowArgs)
             cn.CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_SaveResultWithNormalValues"),
-                             {kRequest, QLatin1String(row[0]), QLatin1String(row[1]), QStringLiteral("0.6 - 1.2"),
-                              QStringLiteral("mg/dL"), QStringLiteral("0.6"), QStringLiteral("1.2"), QLatin1String(row[2]),
+                             {kRequest, QString::fromLatin1(row[0]), QString::fromLatin1(row[1]), QStringLiteral("0.6 - 1.2"),
+                              QStringLiteral("mg/dL"), QStringLiteral("0.6"), QStringLiteral("1.2"), QString::fromLatin1(row[2]),
                               QStringLiteral("53 - 106"), QStringLiteral("umol/L"), QStringLiteral("53"), QStringLiteral("106"),
                               QStringLiteral("88.4"), QStringLiteral("P"), 1, QStringLiteral("S26-0909"), QString(),
                               QStringLiteral("12/27/2026 09:15 AM"), QStringLiteral("12/27/2026 09:20 AM"), QString(),
@@ -177,19 +198,9 @@ BENCHMARK(BM_SaveThroughLayer)->Unit(benchmark::kMicrosecond);
 void BM_SaveDirect(benchmark::State& state)
 {
     Direct d(database(0));
-    // The save's statements, each procedure's first statement, as the layer runs them.
-    const auto prepareAll = [&](const char* prefix, const char* file) {
-        QFile f(QStringLiteral(QM_SOURCE_DIR "/database/procedures/") + QLatin1String(file));
-        f.open(QIODevice::ReadOnly);
-        QString body = QString::fromUtf8(f.readAll());
-        body = body.mid(body.indexOf(QLatin1Char('\n')) + 1);
-        int k = 0;
-        for (const auto& st : qm::data::mapPgScript(body))
-            d.prepare((std::string(prefix) + std::to_string(k++)).c_str(), st.text, static_cast<int>(st.names.size()));
-    };
-    prepareAll("logbook", "LABORATORY/Lab_ResultEntryDLL_SaveToLogbook.sql");
-    prepareAll("row", "LABORATORY/Lab_FormMaker_SaveResultWithNormalValues.sql");
-    prepareAll("verify", "LABORATORY/LAB_Save_VerifyResults.sql");
+    d.prepareProcedure("logbook", "LABORATORY/Lab_ResultEntryDLL_SaveToLogbook.sql");
+    d.prepareProcedure("row", "LABORATORY/Lab_FormMaker_SaveResultWithNormalValues.sql");
+    d.prepareProcedure("verify", "LABORATORY/LAB_Save_VerifyResults.sql");
     const QByteArray request = kRequest.toUtf8();
     const char* when = "2026-12-27 09:15:00";
     for (auto _ : state) {
@@ -198,8 +209,8 @@ void BM_SaveDirect(benchmark::State& state)
         d.run("logbook0", {request.constData(), nullptr, "E1001", when, when, "S26-0909", nullptr, nullptr, nullptr, nullptr});
         for (const auto& row : kRowArgs) {
             // In the order of the statement's own parameters ($1 ...), as the layer binds them.
-            d.run("row0", {request.constData(), row[0], row[1], "0.6 - 1.2", "mg/dL", "0.6", "1.2", row[2], "53 - 106",
-                           "umol/L", "53", "106", "88.4", "P", "Y", "E1001", "1"});
+            d.run("row0", {request.constData(), row[0], "1", row[1], "0.6 - 1.2", "mg/dL", "0.6", "1.2", row[2],
+                           "53 - 106", "umol/L", "53", "106", "88.4", "P", "Y", "E1001"});
             d.run("row1", {request.constData(), "2026-12-27 09:20:00", when, nullptr, "S26-0909", "Jaffe",
                            "2026-12-27 10:00:00"});
         }

@@ -147,6 +147,7 @@ private:
         if (!sawWord) {
             sawWord = true;
             current.onlyReads = is(w, "select") || is(w, "with");
+            current.planned = current.onlyReads || is(w, "insert") || is(w, "update") || is(w, "delete") || is(w, "values");
             qsizetype e = 0;
             trigger = is(w, "create") && is(wordAt(j, &e), "trigger");
         }

@@ -20,6 +20,7 @@ struct PgStatement {
     std::vector<int> ordinals;
     QStringList names;
     bool onlyReads = false; // a SELECT (or WITH ... SELECT)
+    bool planned = false;   // a statement the server plans (SELECT, INSERT, UPDATE, DELETE, VALUES)
 };
 
 // One entry a statement; blank statements are left out.

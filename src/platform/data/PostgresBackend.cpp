@@ -22,6 +22,12 @@ namespace {
 // value and writes it back never loses another workstation's save in between.
 constexpr const char* kSaveLock = "SELECT pg_advisory_xact_lock(7170001)";
 constexpr int kStatementCacheSize = 400;
+// Unqualified names are found in LABORATORY first, then in the other three, as on the embedded
+// database. The statements are short lookups by key: one plan a statement, made once, serves
+// every value (planning a procedure's eleven joins anew for each call costs more than running it).
+constexpr const char* kSessionOptions =
+    "-c search_path=laboratory,patient_data,build_file,inventory,public -c DateStyle=ISO,MDY "
+    "-c plan_cache_mode=force_generic_plan";
 
 constexpr Oid kBoolOid = 16, kInt8Oid = 20, kInt2Oid = 21, kInt4Oid = 23, kTextOid = 25, kOidOid = 26,
               kFloat4Oid = 700, kFloat8Oid = 701, kDateOid = 1082, kTimestampOid = 1114,
@@ -118,13 +124,6 @@ QByteArray valueText(const BoundValue& v)
     }
     }
     return {};
-}
-
-bool usesPreparedForm(const QByteArray& text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(select|with|insert|update|delete|values)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(QString::fromUtf8(text)).hasMatch();
 }
 
 } // namespace
@@ -227,7 +226,7 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const ConnectionString& c
     std::vector<const char*> keys{"host", "dbname", "sslmode", "connect_timeout", "application_name",
                                   "client_encoding", "options"};
     std::vector<const char*> values{host.constData(), db.constData(), sslmode.constData(), "15", "quenmoor", "UTF8",
-                                    "-c search_path=laboratory,patient_data,build_file,inventory,public -c DateStyle=ISO,MDY"};
+                                    kSessionOptions};
     if (!port.isEmpty()) {
         keys.push_back("port");
         values.push_back(port.constData());
@@ -302,7 +301,7 @@ PostgresBackend::Prepared& PostgresBackend::prepared(const PgStatement& st, cons
         m_prepared.clear();
     }
     auto p = std::make_shared<Prepared>();
-    if (usesPreparedForm(st.text)) {
+    if (st.planned) {
         p->name = "qm_" + QByteArray::number(++m_nextStatement);
         Result r{PQprepare(m_conn, p->name.constData(), st.text.constData(), static_cast<int>(types.size()),
                            reinterpret_cast<const Oid*>(types.data()))};

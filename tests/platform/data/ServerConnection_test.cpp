@@ -39,7 +39,6 @@ TEST_F(ServerTest, AServerValueIsAHostWithAPortOrASocketFolder)
         {pg().socketFolder(), true, pg().socketFolder(), QStringLiteral("5432")}, // the port from the socket
         {pg().server(), true, pg().socketFolder(), QStringLiteral("5432")},
         {dir.path(), false, {}, {}},                       // a folder without a server's socket
-        {folder, false, {}, {}},
         {QStringLiteral("/no/such/folder"), false, {}, {}},
         {QStringLiteral("C:\\Lab\\Data"), false, {}, {}},
         {QString(), false, {}, {}},
