@@ -275,17 +275,8 @@ void collectSpellings(const QString& sql, QHash<QString, QString>* spellings, bo
         bool afterAs = false;
         while (i < n) {
             const QChar c = sql.at(i);
-            if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-                const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-                i = end < 0 ? n : end;
-            } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-                const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-                i = end < 0 ? n : end + 2;
-            } else if (c == QLatin1Char('\'')) { // literals and comments hold no names
-                qsizetype j = i + 1;
-                while (j < n && !(sql.at(j) == QLatin1Char('\'') && (j + 1 >= n || sql.at(j + 1) != QLatin1Char('\''))))
-                    j += sql.at(j) == QLatin1Char('\'') ? 2 : 1;
-                i = j + 1;
+            if (const qsizetype next = skipCommentOrQuoted(sql, i); next != i) { // no names in there
+                i = next;
                 afterAs = false;
             } else if (isWordStart(c)) {
                 qsizetype j = i;

@@ -387,14 +387,8 @@ void PostgresBackend::runScript(const QString& sql, const QString& what)
 
 std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt::VariantList& params)
 {
-    QString procedureName;
-    int placeholders = 0;
-    if (parseExecCall(sql, &procedureName, &placeholders)) {
-        if (placeholders != static_cast<int>(params.size()))
-            fail(QStringLiteral("The call of procedure '%1' has %2 placeholders for %3 values.")
-                     .arg(procedureName).arg(placeholders).arg(params.size()));
+    if (QString procedureName; execCallOf(sql, params.size(), &procedureName))
         return callProcedure(procedureName, params);
-    }
     requireLiveTransaction();
     const QString what = QStringLiteral("The statement \"%1\"").arg(statementSummary(sql));
     const std::vector<PgStatement> script = mapPgScript(sql);
@@ -427,16 +421,8 @@ std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt
 PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
 {
     const QualifiedName q = splitQualifiedName(name);
-    QString schema = QStringLiteral("laboratory");
-    if (!q.catalog.isEmpty()) {
-        schema.clear();
-        for (const QString& db : databaseNames())
-            if (db.compare(q.catalog, Qt::CaseInsensitive) == 0)
-                schema = pgSchemaOf(db);
-    }
+    const QString schema = pgSchemaOf(procedureDatabase(q, name));
     const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
-    if (schema.isEmpty() || q.object.isEmpty())
-        notFound();
     const QString key = schema + QLatin1Char('.') + q.object.toLower();
     if (auto it = m_procedures.find(key); it != m_procedures.end())
         return **it;
@@ -470,23 +456,14 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
 {
     requireLiveTransaction();
     Procedure& proc = procedure(name);
-    if (params.size() > proc.params.size())
-        fail(QStringLiteral("Procedure or function '%1' has too many arguments specified.").arg(proc.name));
+    const std::vector<BoundValue> bound = procedureValues(proc.params, params, proc.name);
     std::vector<QByteArray> texts;
     std::vector<bool> nulls;
     std::vector<unsigned> declared;
     for (size_t i = 0; i < proc.params.size(); ++i) {
         const ProcedureParam& p = proc.params[i];
-        BoundValue v;
-        if (i < params.size())
-            v = procedureValue(params[i], p, proc.name);
-        else if (p.hasDefault)
-            v = procedureValue(p.defaultValue, p, proc.name);
-        else
-            fail(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                     .arg(proc.name, p.name));
-        texts.push_back(valueText(v));
-        nulls.push_back(v.kind == BoundValue::Null);
+        texts.push_back(valueText(bound[i]));
+        nulls.push_back(bound[i].kind == BoundValue::Null);
         using Kind = ProcedureParam::Kind;
         switch (p.kind) {
         case Kind::Text: declared.push_back(m_citextOid ? m_citextOid : kTextOid); break;

@@ -1,13 +1,12 @@
 #include "platform/data/ServerDatabaseBuilder.h"
 
 #include "platform/data/ConnectionString.h"
+#include "platform/data/DatabaseSources.h"
 #include "platform/data/PgSqlText.h"
 #include "platform/data/PostgresBackend.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/runtime/RuntimeError.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <libpq-fe.h>
@@ -35,23 +34,6 @@ CREATE OR REPLACE FUNCTION public.only_chars(text, text) RETURNS integer LANGUAG
     AS $$ SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN NULL WHEN translate($1, $2, '') = '' THEN 1 ELSE 0 END $$;
 CREATE TABLE IF NOT EXISTS public.qm_spellings (lowered text PRIMARY KEY, spelling text NOT NULL);
 )sql";
-
-QString readText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read '%1'.").arg(path));
-    return QString::fromUtf8(f.readAll());
-}
-
-QStringList sqlFilesIn(const QString& dir)
-{
-    QStringList out;
-    const QDir d(dir);
-    for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        out << d.filePath(name);
-    return out;
-}
 
 std::unique_ptr<PostgresBackend> openOrCreate(const ConnectionString& cs)
 {
@@ -104,31 +86,14 @@ void buildSchema(PostgresBackend& be, const QString& sourceDir, const QString& d
     setSearchPath(be, schema);
     be.runRaw("CREATE TABLE sys_procedures (name citext PRIMARY KEY, params text NOT NULL, body text NOT NULL)", database);
 
-    const QString schemaDir = QDir(sourceDir).filePath(QStringLiteral("schema"));
-    QStringList scripts;
-    const QString mainScript = QDir(schemaDir).filePath(database + QStringLiteral(".sql"));
-    if (QFileInfo::exists(mainScript))
-        scripts << mainScript;
-    scripts << sqlFilesIn(QDir(schemaDir).filePath(database));
-    for (const QString& path : scripts) {
-        const QString text = readText(path);
+    for (const QString& path : schemaScripts(sourceDir, database)) {
+        const QString text = readSourceFile(path);
         collectSpellings(text, spellings);
         be.runScript(text, QFileInfo(path).fileName());
     }
-
-    for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("procedures/") + database))) {
-        const QString name = QFileInfo(path).completeBaseName();
-        const QString text = readText(path);
-        const qsizetype eol = text.indexOf(QLatin1Char('\n'));
-        const QString header = text.left(eol < 0 ? text.size() : eol).trimmed();
-        static const QString tag = QStringLiteral("-- params:");
-        if (!header.startsWith(tag, Qt::CaseInsensitive))
-            fail(QStringLiteral("Procedure file '%1' does not start with \"-- params:\".").arg(path));
-        const QString params = header.mid(tag.size()).trimmed();
-        parseProcedureParams(params, name);
-        const QString body = eol < 0 ? QString() : text.mid(eol + 1);
-        collectSpellings(body, spellings);
-        be.execute(QStringLiteral("INSERT INTO sys_procedures (name, params, body) VALUES (?, ?, ?)"), {name, params, body});
+    for (const ProcedureSource& p : procedureSources(sourceDir, database)) {
+        collectSpellings(p.body, spellings);
+        be.execute(QStringLiteral("INSERT INTO sys_procedures (name, params, body) VALUES (?, ?, ?)"), {p.name, p.params, p.body});
     }
 }
 
@@ -158,8 +123,8 @@ void BuildServerDatabase(const QString& connectionString, const QString& sourceD
 
     setSearchPath(*be, QStringLiteral("laboratory"));
     if (withDemoData)
-        for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("demo"))))
-            be->runScript(readText(path), QFileInfo(path).fileName());
+        for (const QString& path : demoScripts(sourceDir))
+            be->runScript(readSourceFile(path), QFileInfo(path).fileName());
     for (qsizetype i = 0; i < extraFixtureSql.size(); ++i) {
         collectSpellings(extraFixtureSql[i], &spellings);
         be->runScript(extraFixtureSql[i], QStringLiteral("Fixture script %1").arg(i + 1));

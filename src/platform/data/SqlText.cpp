@@ -216,32 +216,44 @@ bool parseExecCall(const QString& sql, QString* procedure, int* placeholders)
 
 namespace qm::data {
 
+qsizetype skipCommentOrQuoted(const QString& sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    if (i >= n)
+        return i;
+    const QChar c = sql.at(i);
+    if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+        const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+        return end < 0 ? n : end;
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+        const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+        return end < 0 ? n : end + 2;
+    }
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+        const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (sql.at(j) == close) {
+                if (close != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == close) { j += 2; continue; }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    return i;
+}
+
 int countPlaceholders(const QString& sql)
 {
     int count = 0;
     const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            i = end < 0 ? n : end;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? n : end + 1;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
-            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql.at(j) == close) {
-                    if (close != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == close) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            i = j;
-        } else if (c == QLatin1Char('?')) {
-            ++count;
-        }
+    for (qsizetype i = 0; i < n;) {
+        if (const qsizetype next = skipCommentOrQuoted(sql, i); next != i)
+            i = next;
+        else
+            count += sql.at(i++) == QLatin1Char('?') ? 1 : 0;
     }
     return count;
 }

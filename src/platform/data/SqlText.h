@@ -28,4 +28,7 @@ namespace qm::data {
 // How many "?" placeholders the text holds outside literals and comments.
 int countPlaceholders(const QString& sql);
 
+// Where the comment, literal or quoted name ("x", [x]) that starts at `i` ends; `i` when none does.
+qsizetype skipCommentOrQuoted(const QString& sql, qsizetype i);
+
 } // namespace qm::data

@@ -28,16 +28,18 @@ const QDate kEpoch(1899, 12, 30);
 // ---------------------------------------------------------------------------------------------
 // Values: what travels into SQLite and how stored text becomes a Date again.
 
-struct SqlValue {
-    enum Kind { Null, Int, Real, Text } kind = Null;
-    qint64 i = 0;
-    double d = 0;
-    QByteArray text;
-
+struct SqlValue : BoundValue {
     static SqlValue integer(qint64 v) { SqlValue s; s.kind = Int; s.i = v; return s; }
     static SqlValue real(double v) { SqlValue s; s.kind = Real; s.d = v; return s; }
     static SqlValue string(const QString& v) { SqlValue s; s.kind = Text; s.text = v.toUtf8(); return s; }
 };
+
+SqlValue fromBound(const BoundValue& b)
+{
+    SqlValue v;
+    static_cast<BoundValue&>(v) = b;
+    return v;
+}
 
 rt::Date makeDate(const QDate& date, const QTime& time)
 {
@@ -755,14 +757,8 @@ SqliteBackend::Script& SqliteBackend::cachedScript(const QString& sql)
 
 std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::VariantList& params)
 {
-    QString procedureName;
-    int placeholders = 0;
-    if (parseExecCall(sql, &procedureName, &placeholders)) {
-        if (placeholders != static_cast<int>(params.size()))
-            fail(QStringLiteral("The call of procedure '%1' has %2 placeholders for %3 values.")
-                     .arg(procedureName).arg(placeholders).arg(params.size()));
+    if (QString procedureName; execCallOf(sql, params.size(), &procedureName))
         return callProcedure(procedureName, params);
-    }
     requireLiveTransaction();
     Script& script = cachedScript(sql);
     const QString what = QStringLiteral("The statement \"%1\"").arg(shortStatement(sql));
@@ -785,16 +781,9 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
     const QualifiedName q = splitQualifiedName(name);
-    QString schema = QStringLiteral("main");
-    if (!q.catalog.isEmpty() && q.catalog.compare(QLatin1String("LABORATORY"), Qt::CaseInsensitive) != 0) {
-        schema.clear();
-        for (const QString& db : databaseNames())
-            if (db.compare(q.catalog, Qt::CaseInsensitive) == 0)
-                schema = db;
-    }
+    const QString database = procedureDatabase(q, name);
+    const QString schema = database == databaseNames().first() ? QStringLiteral("main") : database;
     const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
-    if (schema.isEmpty() || q.object.isEmpty())
-        notFound();
     const QString key = schema + QLatin1Char('.') + q.object.toLower();
     if (auto it = m_procedures.find(key); it != m_procedures.end())
         return **it;
@@ -815,20 +804,9 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
 {
     requireLiveTransaction();
     Procedure& proc = procedure(name);
-    if (params.size() > proc.params.size())
-        fail(QStringLiteral("Procedure or function '%1' has too many arguments specified.").arg(proc.name));
     std::vector<SqlValue> values;
-    values.reserve(proc.params.size());
-    for (size_t i = 0; i < proc.params.size(); ++i) {
-        const ProcedureParam& p = proc.params[i];
-        if (i < params.size())
-            values.push_back(paramValue(params[i], p, proc.name));
-        else if (p.hasDefault)
-            values.push_back(paramValue(p.defaultValue, p, proc.name));
-        else
-            fail(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                     .arg(proc.name, p.name));
-    }
+    for (const BoundValue& b : procedureValues(proc.params, params, proc.name))
+        values.push_back(fromBound(b));
 
     // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
     // so that a failing statement undoes only the procedure's own statements. Outside one it
@@ -922,15 +900,7 @@ namespace qm::data {
 
 namespace {
 
-BoundValue toBound(const SqlValue& v)
-{
-    BoundValue b;
-    b.kind = static_cast<BoundValue::Kind>(v.kind);
-    b.i = v.i;
-    b.d = v.d;
-    b.text = v.text;
-    return b;
-}
+BoundValue toBound(const SqlValue& v) { return v; }
 
 } // namespace
 
@@ -944,5 +914,47 @@ BoundValue procedureValue(const rt::Variant& v, const ProcedureParam& p, const Q
 bool parseStoredDate(const char* text, int n, rt::Date* out) { return parseIso(text, n, false, out); }
 
 QString statementSummary(const QString& sql) { return shortStatement(sql); }
+
+bool execCallOf(const QString& sql, size_t values, QString* procedure)
+{
+    int placeholders = 0;
+    if (!parseExecCall(sql, procedure, &placeholders))
+        return false;
+    if (placeholders != static_cast<int>(values))
+        fail(QStringLiteral("The call of procedure '%1' has %2 placeholders for %3 values.")
+                 .arg(*procedure).arg(placeholders).arg(values));
+    return true;
+}
+
+QString procedureDatabase(const QualifiedName& q, const QString& name)
+{
+    QString database = q.catalog.isEmpty() ? databaseNames().first() : QString();
+    for (const QString& db : databaseNames())
+        if (db.compare(q.catalog, Qt::CaseInsensitive) == 0)
+            database = db;
+    if (database.isEmpty() || q.object.isEmpty())
+        fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed()));
+    return database;
+}
+
+std::vector<BoundValue> procedureValues(const std::vector<ProcedureParam>& declared, const rt::VariantList& args,
+                                        const QString& procedure)
+{
+    if (args.size() > declared.size())
+        fail(QStringLiteral("Procedure or function '%1' has too many arguments specified.").arg(procedure));
+    std::vector<BoundValue> values;
+    values.reserve(declared.size());
+    for (size_t i = 0; i < declared.size(); ++i) {
+        const ProcedureParam& p = declared[i];
+        if (i < args.size())
+            values.push_back(procedureValue(args[i], p, procedure));
+        else if (p.hasDefault)
+            values.push_back(procedureValue(p.defaultValue, p, procedure));
+        else
+            fail(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                     .arg(procedure, p.name));
+    }
+    return values;
+}
 
 } // namespace qm::data

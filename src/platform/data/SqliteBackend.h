@@ -52,6 +52,17 @@ BoundValue procedureValue(const rt::Variant& v, const ProcedureParam& p, const Q
 bool parseStoredDate(const char* text, int n, rt::Date* out);
 // A statement shortened for an error message.
 QString statementSummary(const QString& sql);
+// "EXEC name ?, ?": true and the name when `sql` calls a procedure; fails when the placeholders
+// are not as many as the values.
+bool execCallOf(const QString& sql, size_t values, QString* procedure);
+// Which of the four databases holds a procedure ("LABORATORY" for a bare name); fails naming
+// the procedure when none does.
+struct QualifiedName;
+QString procedureDatabase(const QualifiedName& q, const QString& name);
+// A call's values in the order of the procedure's parameters, defaults filled in; fails for
+// too many values or a missing one without a default.
+std::vector<BoundValue> procedureValues(const std::vector<ProcedureParam>& declared, const rt::VariantList& args,
+                                        const QString& procedure);
 
 class SqliteBackend : public Backend {
 public:

@@ -5,6 +5,8 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/PostgresBackend.h"
 
+#include <QProcess>
+
 #include <unistd.h>
 #include <pwd.h>
 
@@ -117,6 +119,48 @@ TEST_F(ServerTest, TheBuildReplacesOnlyWhenAskedAndLeavesNothingWhenItFails)
     // All or nothing: the old database is still there, as it was.
     cn->Open(connection);
     EXPECT_GT(count(QStringLiteral("tbLabRequest")), 0);
+}
+
+TEST_F(ServerTest, AStatementThatFailsEndsTheSaveAndTheCommitSaysNothingWasSaved)
+{
+    cn->BeginTrans();
+    cn->Execute(QStringLiteral("INSERT INTO tbLabVerification (RequestNum, VerifierID, VerifiedDate) VALUES (?, ?, getdate())"),
+                {QStringLiteral("LAB-0001"), QStringLiteral("E9999")});
+    cn->Execute(QStringLiteral("INSERT INTO Inventory..tbInvItem (ItemCode, ItemName) VALUES (?, ?)"),
+                {QStringLiteral("IT-NEW-01"), QStringLiteral("New item")});
+    EXPECT_THROW(cn->Execute(QStringLiteral("INSERT INTO tbNoSuchTable VALUES (1)")), rt::RuntimeError);
+    // The server ended the transaction: a later statement says so instead of running alone.
+    const rt::RuntimeError later = errorOf([&] { cn->Execute(QStringLiteral("SELECT 1")); });
+    EXPECT_TRUE(later.description().contains(QStringLiteral("nothing of it was saved"))) << qPrintable(later.description());
+    // A commit is no success either.
+    const rt::RuntimeError commit = errorOf([&] { cn->CommitTrans(); });
+    EXPECT_TRUE(commit.description().contains(QStringLiteral("nothing of it was saved"))) << qPrintable(commit.description());
+    EXPECT_FALSE(cn->InTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tbLabVerification WHERE VerifierID = 'E9999'")), rt::Variant(0));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Inventory..tbInvItem WHERE ItemCode = 'IT-NEW-01'")), rt::Variant(0));
+}
+
+TEST_F(ServerTest, MakeDbBuildsTheServerDatabaseFromItsCommandLine)
+{
+    // A database of its own on the server, named by the catalog.
+    QString cs = connection;
+    cs.replace(QStringLiteral("Initial Catalog=LABORATORY"), QStringLiteral("Initial Catalog=LABMAKEDB"));
+    const auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(QM_BUILD_DIR "/tools/quenmoor-makedb"), args);
+        p.waitForFinished(120000);
+        const QString out = QString::fromLocal8Bit(p.readAll());
+        EXPECT_FALSE(out.contains(qm::test::PgServer::password())) << qPrintable(out);
+        return p.exitCode();
+    };
+    ASSERT_EQ(run({QStringLiteral("--server"), cs}), 0);
+    EXPECT_NE(run({QStringLiteral("--server"), cs, QStringLiteral("--no-demo")}), 0); // it is there already
+    ASSERT_EQ(run({QStringLiteral("--server"), cs, QStringLiteral("--no-demo"), QStringLiteral("--force")}), 0);
+    Connection other;
+    other.Open(cs);
+    EXPECT_EQ(other.Execute(QStringLiteral("select count(*) from tbLabRequest"))->Fields(0), rt::Variant(0));
+    EXPECT_EQ(other.Execute(QStringLiteral("select count(*) from sys_procedures"))->Fields(0).asLong() > 20, true);
 }
 
 } // namespace
