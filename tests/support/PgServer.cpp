@@ -97,6 +97,16 @@ void PgServer::start()
                                    QStringLiteral("start")});
     m_running = true;
 
+    // A test program that crashes never gets to stop its server at exit: a watcher does then.
+    QProcess watcher;
+    watcher.setStandardInputFile(QProcess::nullDevice());
+    watcher.setStandardOutputFile(QProcess::nullDevice());
+    watcher.setStandardErrorFile(QProcess::nullDevice());
+    watcher.setProgram(QStringLiteral("sh"));
+    watcher.setArguments({QStringLiteral("-c"), QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; %2; rm -rf %3")
+                                                    .arg(QString::number(getpid()), stopCommand(), m_base)});
+    watcher.startDetached();
+
     QString osUser = QString::fromLocal8Bit(qgetenv("USER"));
     if (const passwd* me = getpwuid(geteuid()))
         osUser = QString::fromLocal8Bit(me->pw_name);
@@ -119,11 +129,16 @@ void PgServer::admin(const QString& sql) const
     be->runRaw(sql.toUtf8().constData(), QStringLiteral("Test server set-up"));
 }
 
+QString PgServer::stopCommand() const
+{
+    return QStringLiteral("%1%2/pg_ctl -D %3/data -m immediate -w stop")
+        .arg(m_asPostgresUser ? QStringLiteral("runuser -u postgres -- ") : QString(), m_bin, m_base);
+}
+
 PgServer::~PgServer()
 {
     if (m_running) {
-        const QString stop = QStringLiteral("%1%2/pg_ctl -D %3/data -m immediate -w stop >/dev/null 2>&1")
-                                 .arg(m_asPostgresUser ? QStringLiteral("runuser -u postgres -- ") : QString(), m_bin, m_base);
+        const QString stop = stopCommand() + QStringLiteral(" >/dev/null 2>&1");
         [[maybe_unused]] const int rc = std::system(stop.toLocal8Bit().constData());
     }
     if (!m_base.isEmpty())

@@ -32,6 +32,7 @@ public:
 private:
     PgServer() = default;
     void start();
+    QString stopCommand() const;
 
     QString m_base;
     QString m_bin;
