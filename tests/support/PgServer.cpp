@@ -8,7 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +40,24 @@ QString serverBinFolder()
 }
 
 std::unique_ptr<PgServer> g_server;
+
+// A port of the local address that nobody listens on now.
+int freePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
+        || getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        if (fd >= 0)
+            close(fd);
+        throw std::runtime_error("no free port for the test server");
+    }
+    close(fd);
+    return ntohs(addr.sin_port);
+}
 
 } // namespace
 
@@ -71,11 +92,11 @@ void PgServer::start()
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(m_base);
+        const QString path = program.startsWith(QLatin1Char('/')) ? program : QDir(m_bin).filePath(program);
         if (m_asPostgresUser)
-            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
-                                                          QDir(m_bin).filePath(program)} + args);
+            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} + args);
         else
-            p.start(QDir(m_bin).filePath(program), args);
+            p.start(path, args);
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error(text(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAll())));
     };
@@ -88,12 +109,25 @@ void PgServer::start()
         QFile hba(data + QStringLiteral("/pg_hba.conf"));
         if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error("cannot write the test server's pg_hba.conf");
-        hba.write("local all labuser scram-sha-256\nlocal all all trust\n");
+        hba.write("local all labuser scram-sha-256\nlocal all all trust\n"
+                  "hostssl all labuser 127.0.0.1/32 scram-sha-256\n");
     }
+    // TLS on the local network address, with a certificate of its own that nobody trusts.
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty())
+        throw std::runtime_error("openssl is not installed (scripts/install-deps installs it)");
+    run(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                  QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                  QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                  QStringLiteral("-keyout"), m_base + QStringLiteral("/server.key"),
+                  QStringLiteral("-out"), m_base + QStringLiteral("/server.crt")});
+    m_port = freePort();
     run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-l"), m_base + QStringLiteral("/server.log"),
                                    QStringLiteral("-w"), QStringLiteral("-o"),
-                                   QStringLiteral("-k %1 -c listen_addresses= -c fsync=off -c synchronous_commit=off "
-                                                  "-c full_page_writes=off -c max_connections=40 -p 5432").arg(m_base),
+                                   QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c ssl=on "
+                                                  "-c ssl_cert_file=%1/server.crt -c ssl_key_file=%1/server.key "
+                                                  "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
+                                                  "-c max_connections=40").arg(m_base).arg(m_port),
                                    QStringLiteral("start")});
     m_running = true;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A private PostgreSQL server for the tests of one program: a fresh initdb cluster in a temporary
-// folder, reached only through a Unix socket in that folder, started on first use and stopped
-// when the program ends. The server refuses to run as root; a root test run (CI) runs it as the
+// folder, reached through a Unix socket in that folder (and, for the TLS tests, on a free port of
+// the local address), started on first use and stopped when the program ends. The server refuses to run as root; a root test run (CI) runs it as the
 // unprivileged "postgres" account of Debian's package, in a folder that account owns.
 #include <QString>
 
@@ -15,7 +15,9 @@ public:
     QString socketFolder() const { return m_base; }
     // The "Server" value for it: the socket folder and the port, which no folder is called, so
     // that a test that removes its database folder never removes the server's.
-    QString server() const { return m_base + QStringLiteral(":5432"); }
+    QString server() const { return m_base + QStringLiteral(":") + QString::number(m_port); }
+    // The same server over TCP on the local address, where it offers TLS.
+    QString tcpServer() const { return QStringLiteral("127.0.0.1:") + QString::number(m_port); }
     // A workstation's connection string for the server's "laboratory" database: the socket folder
     // is the "Server", the log-in a user with a password (the server asks for it).
     QString connectionString() const;
@@ -38,6 +40,7 @@ private:
     QString m_bin;
     bool m_asPostgresUser = false;
     bool m_running = false;
+    int m_port = 0;
 };
 
 } // namespace qm::test

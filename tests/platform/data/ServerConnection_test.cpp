@@ -38,8 +38,8 @@ TEST_F(ServerTest, AServerValueIsAHostWithAPortOrASocketFolder)
         {QStringLiteral("labdb,5433"), true, QStringLiteral("labdb"), QStringLiteral("5433")},
         {QStringLiteral("10.0.0.7"), true, QStringLiteral("10.0.0.7"), {}},
         {QStringLiteral("[::1]:5433"), true, QStringLiteral("::1"), QStringLiteral("5433")},
-        {pg().socketFolder(), true, pg().socketFolder(), QStringLiteral("5432")}, // the port from the socket
-        {pg().server(), true, pg().socketFolder(), QStringLiteral("5432")},
+        {pg().socketFolder(), true, pg().socketFolder(), pg().server().section(QLatin1Char(':'), -1)}, // the socket's port
+        {pg().server(), true, pg().socketFolder(), pg().server().section(QLatin1Char(':'), -1)},
         {dir.path(), false, {}, {}},                       // a folder without a server's socket
         {QStringLiteral("/no/such/folder"), false, {}, {}},
         {QStringLiteral("C:\\Lab\\Data"), false, {}, {}},
@@ -103,6 +103,20 @@ TEST_F(ServerTest, TlsWhenOfferedOrRequired)
     // A Unix socket is local: no TLS there, also when it is required.
     const auto be = PostgresBackend::open(ConnectionString(stringWith(QStringLiteral("User ID=postgres;Encrypt=yes"))));
     EXPECT_FALSE(be->usesTls());
+
+    // Over the network the server offers TLS: it is used unasked, and when required.
+    const QString tcp = QStringLiteral("User ID=labuser;Password=%1;Initial Catalog=LABORATORY;Data Source=%2")
+                            .arg(qm::test::PgServer::password(), pg().tcpServer());
+    EXPECT_TRUE(PostgresBackend::open(ConnectionString(tcp))->usesTls());
+    EXPECT_TRUE(PostgresBackend::open(ConnectionString(tcp + QStringLiteral(";Encrypt=yes")))->usesTls());
+    Connection tls;
+    tls.Open(tcp);
+    EXPECT_EQ(tls.Execute(QStringLiteral("SELECT count(*) FROM tbLabRequest WHERE RequestNum = ?"), {QStringLiteral("lab-0001")})->Fields(0),
+              rt::Variant(1));
+    // Strict also checks the certificate, which nobody here trusts: the message says so.
+    const rt::RuntimeError e = errorOf([&] { Connection c; c.Open(tcp + QStringLiteral(";Encrypt=strict")); });
+    EXPECT_TRUE(e.description().contains(QStringLiteral("root certificate"))) << qPrintable(e.description());
+    EXPECT_FALSE(e.description().contains(qm::test::PgServer::password()));
 }
 
 TEST_F(ServerTest, TheBuildReplacesOnlyWhenAskedAndLeavesNothingWhenItFails)
