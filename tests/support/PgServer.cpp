@@ -75,12 +75,14 @@ PgServer& PgServer::instance()
 void PgServer::start()
 {
     m_bin = serverBinFolder();
-    QByteArray templ = QDir::temp().filePath(QStringLiteral("qm-pg-XXXXXX")).toLocal8Bit();
+    m_asPostgresUser = geteuid() == 0;
+    // Root's own temporary folder may be closed to the server's account; /tmp is open to all.
+    const QString temp = m_asPostgresUser ? QStringLiteral("/tmp") : QDir::tempPath();
+    QByteArray templ = QDir(temp).filePath(QStringLiteral("qm-pg-XXXXXX")).toLocal8Bit();
     if (!mkdtemp(templ.data()))
         throw std::runtime_error("cannot create a folder for the test server");
     m_base = QString::fromLocal8Bit(templ);
 
-    m_asPostgresUser = geteuid() == 0;
     if (m_asPostgresUser) {
         const passwd* pw = getpwnam("postgres");
         if (!pw)
@@ -127,7 +129,7 @@ void PgServer::start()
                                    QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c ssl=on "
                                                   "-c ssl_cert_file=%1/server.crt -c ssl_key_file=%1/server.key "
                                                   "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
-                                                  "-c max_connections=40").arg(m_base).arg(m_port),
+                                                  "-c max_connections=40 -c shared_buffers=16MB").arg(m_base).arg(m_port),
                                    QStringLiteral("start")});
     m_running = true;
 
