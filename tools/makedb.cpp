@@ -1,8 +1,11 @@
-// Creates a fresh database folder from the sources under database/:
+// Creates a fresh database folder, or the database on a PostgreSQL server, from the sources
+// under database/:
 //   quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]
+//   quenmoor-makedb --server CONNECTION [--no-demo] [--force] [--source DIR]
 // or only checks that no object name is used by two databases (the build runs this):
 //   quenmoor-makedb --check-names [--source DIR]
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/data/ServerDatabaseBuilder.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -18,7 +21,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     bool demo = true, force = false, checkOnly = false;
-    QString folder, source = qm::data::defaultDatabaseSourceDir();
+    QString folder, server, source = qm::data::defaultDatabaseSourceDir();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--no-demo"))
@@ -29,6 +32,8 @@ int main(int argc, char** argv)
             checkOnly = true;
         else if (a == QLatin1String("--source") && i + 1 < args.size())
             source = args[++i];
+        else if (a == QLatin1String("--server") && i + 1 < args.size())
+            server = args[++i];
         else if (!a.startsWith(QLatin1String("--")) && folder.isEmpty())
             folder = a;
         else {
@@ -46,10 +51,23 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (folder.isEmpty()) {
+    if (folder.isEmpty() == server.isEmpty()) {
         std::fprintf(stderr, "usage: quenmoor-makedb FOLDER [--no-demo] [--force] [--source DIR]\n"
-                             "       quenmoor-makedb --check-names [--source DIR]\n");
+                             "       quenmoor-makedb --server CONNECTION [--no-demo] [--force] [--source DIR]\n"
+                             "       quenmoor-makedb --check-names [--source DIR]\n"
+                             "CONNECTION: \"Data Source=HOST[:PORT];User ID=USER;Password=...;Initial Catalog=LABORATORY\"\n");
         return 2;
+    }
+    if (!server.isEmpty()) {
+        try {
+            qm::data::BuildServerDatabase(server, source, demo, {}, force);
+        } catch (const qm::rt::RuntimeError& e) {
+            std::fprintf(stderr, "quenmoor-makedb: %s%s\n", qPrintable(e.description()),
+                         e.description().contains(QLatin1String("already holds")) ? " (pass --force to replace it)" : "");
+            return 1;
+        }
+        std::printf("Database created on the server%s\n", demo ? " (with demo data)" : "");
+        return 0;
     }
 
     const QDir dir(folder);

@@ -13,7 +13,7 @@ INSERT INTO BUILD_FILE..tbCoLabExamTest (LabExamID, LineNo, TestCode, TestName, 
     ('CH003', 4, 'LDL',   'LDL Cholesterol',     '0 - 3.4',     '0',    '3.4',  'mmol/L', '0 - 130',   '0',   '130', 'mg/dL', '0.0259', 'P');
 
 INSERT INTO tbLabResultNormalValues (RequestNum, ExamCode, LineNo, ExamName, sResult, sNValues, sUnit, sMin, sMax,
-                                     CResult, CNValues, CUnit, CMin, CMax, Factor, FormType, Verified, EmployeeCode, SavedDate) VALUES
+                                     CResult, CNValues, CUnit, CMinValue, CMaxValue, Factor, FormType, Verified, EmployeeCode, SavedDate) VALUES
     ('LAB-0008', 'CHOL', 1, 'Total Cholesterol', '5.60', '0 - 5.2',     'mmol/L', '0',    '5.2',  '216.22', '0 - 200', 'mg/dL', '0',  '200', '0.0259', 'P', 'Y', 'E1002', '2026-12-21 10:05:00'),
     ('LAB-0008', 'TRIG', 2, 'Triglycerides',     '1.20', '0 - 1.7',     'mmol/L', '0',    '1.7',  '106.19', '0 - 150', 'mg/dL', '0',  '150', '0.0113', 'P', 'Y', 'E1002', '2026-12-21 10:05:00'),
     ('LAB-0008', 'HDL',  3, 'HDL Cholesterol',   '1.30', '1.04 - 1.55', 'mmol/L', '1.04', '1.55', '50.19',  '40 - 60', 'mg/dL', '40', '60',  '0.0259', 'P', 'Y', 'E1002', '2026-12-21 10:05:00'),

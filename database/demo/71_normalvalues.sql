@@ -41,6 +41,6 @@ INSERT INTO tbLabVitrosResult (SpecimenID, TestCode, sResult, RunDate) VALUES
     ('S26-0502', 'Chol', 6.2,  '2026-12-27 09:40:00');
 
 -- The urine analyser reports the lipid profile with its own cholesterol range and no unit for HDL.
-INSERT INTO tbLabInstrumentNValue (InstrumentID, TestCode, sNValue, sMin, sMax, sUnit, CNValue, CMin, CMax, CUnit, Factor) VALUES
+INSERT INTO tbLabInstrumentNValue (InstrumentID, TestCode, sNValue, sMin, sMax, sUnit, CNValue, CMinValue, CMaxValue, CUnit, Factor) VALUES
     ('INS02', 'CHOL', '0 - 5.0', '0', '5.0', 'mmol/L', '0 - 193', '0', '193', 'mg/dL', '0.0259'),
     ('INS02', 'HDL',  '1.0 - 1.6', '1.0', '1.6', NULL, NULL, NULL, NULL, NULL, '0.0259');

@@ -31,6 +31,10 @@ QString ConnSettings::connStr(int regType, const QString& regSQLdb) const
             s += QStringLiteral(";Integrated Security=SSPI");
         s += QStringLiteral(";Persist Security Info=False;Initial Catalog=") + quoteConnectionValue(regSQLdb);
         s += QStringLiteral(";Data Source=") + quoteConnectionValue(server);
+        // Only when set: whether a server connection must use TLS ("yes", "strict").
+        const QString encrypt = GetSetting(app, section, QStringLiteral("Encrypt"));
+        if (!encrypt.isEmpty())
+            s += QStringLiteral(";Encrypt=") + quoteConnectionValue(encrypt);
         return s;
     }
     default:

@@ -83,6 +83,18 @@ TEST(ConnSettings, MissingSettingsAreEmpty)
                       "Initial Catalog=LABORATORY;Data Source="));
 }
 
+TEST(ConnSettings, AServerThatMustUseTlsSaysSoAtTheEnd)
+{
+    TempConfig cfg;
+    setConn("User", "labuser");
+    setConn("Password", "pw");
+    setConn("Server", "labdb:5432");
+    setConn("Encrypt", "yes");
+    EXPECT_EQ(ConnSettings().connStr(regString, "LABORATORY"),
+              QString("Provider=SQLOLEDB.8;User ID=labuser;Password =pw;Persist Security Info=False;"
+                      "Initial Catalog=LABORATORY;Data Source=labdb:5432;Encrypt=yes"));
+}
+
 TEST(ConnSettings, ChangesTakeEffectAtOnce)
 {
     TempConfig cfg;

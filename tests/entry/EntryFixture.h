@@ -1,13 +1,15 @@
 #pragma once
-// A fresh database folder built from database/ (demo data and the given fixtures), the per-user
-// settings pointed at it, an empty request context, and the entry class created on it.
+// A fresh database folder built from database/ (demo data and the given fixtures; on the tests'
+// PostgreSQL server when the test program runs on it), the per-user settings pointed at it, an empty request context, and the entry class created on it.
 #include "entry/ConnSettings.h"
 #include "entry/clsResultEntry.h"
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/data/ServerDatabaseBuilder.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "support/PgServer.h"
 #include "support/TempConfig.h"
 
 #include <QTemporaryDir>
@@ -81,9 +83,16 @@ protected:
     void build(const QStringList& fixtures = {})
     {
         modMain::ctx() = RequestContext{};
-        ASSERT_TRUE(dir.isValid());
-        folder = dir.filePath(QStringLiteral("db"));
-        qm::data::BuildDatabaseFolder(folder, QStringLiteral(QM_SOURCE_DIR "/database"), true, fixtures);
+        if (qm::test::PgServer::chosenForTests()) {
+            const qm::test::PgServer& server = qm::test::PgServer::instance();
+            folder = server.server();
+            qm::data::BuildServerDatabase(server.connectionString(), QStringLiteral(QM_SOURCE_DIR "/database"), true,
+                                          fixtures, true);
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            folder = dir.filePath(QStringLiteral("db"));
+            qm::data::BuildDatabaseFolder(folder, QStringLiteral(QM_SOURCE_DIR "/database"), true, fixtures);
+        }
         saveConnectionSetting(QStringLiteral("User"), QStringLiteral("labuser"));
         saveConnectionSetting(QStringLiteral("Password"), kPassword);
         saveConnectionSetting(QStringLiteral("Server"), folder);

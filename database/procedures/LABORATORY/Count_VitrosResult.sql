@@ -6,4 +6,4 @@ FROM (SELECT count(*) AS n
       FROM tbLabVitrosResult
       WHERE SpecimenID = @SpecimenID
         AND (@MachineExam = '' OR TestCode = @MachineExam)
-      GROUP BY TestCode);
+      GROUP BY TestCode) AS perTest;

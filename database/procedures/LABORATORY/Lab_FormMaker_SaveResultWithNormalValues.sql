@@ -3,7 +3,7 @@
 -- (sample number, remarks, method and times) that every row of the save carries alike. A row
 -- keeps its test's name from the set-up, or the exam's when the test is the exam itself.
 INSERT INTO tbLabResultNormalValues (RequestNum, ExamCode, LineNo, ExamName, sResult, sNValues, sUnit, sMin, sMax,
-                                     CResult, CNValues, CUnit, CMin, CMax, Factor, FormType, Verified,
+                                     CResult, CNValues, CUnit, CMinValue, CMaxValue, Factor, FormType, Verified,
                                      EmployeeCode, SavedDate)
 SELECT @RequestNum, @ExamCode, @LineNo,
        coalesce((SELECT t.TestName FROM BUILD_FILE..tbCoLabExamTest t
@@ -19,7 +19,7 @@ WHERE true
 ON CONFLICT (RequestNum, ExamCode) DO UPDATE SET
     LineNo = excluded.LineNo, sResult = excluded.sResult, sNValues = excluded.sNValues, sUnit = excluded.sUnit,
     sMin = excluded.sMin, sMax = excluded.sMax, CResult = excluded.CResult, CNValues = excluded.CNValues,
-    CUnit = excluded.CUnit, CMin = excluded.CMin, CMax = excluded.CMax, Factor = excluded.Factor,
+    CUnit = excluded.CUnit, CMinValue = excluded.CMinValue, CMaxValue = excluded.CMaxValue, Factor = excluded.Factor,
     FormType = excluded.FormType, Verified = excluded.Verified, EmployeeCode = excluded.EmployeeCode,
     SavedDate = excluded.SavedDate;
 

@@ -16,5 +16,5 @@ FROM (
     WHERE @Mode = '1'
       AND ri.ExamCode = @ExamCode
       AND ri.ReagentCode = @ReagentCode
-)
+) AS items
 ORDER BY SortKey, SortText;

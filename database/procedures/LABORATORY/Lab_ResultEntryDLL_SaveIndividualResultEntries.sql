@@ -10,11 +10,12 @@ SELECT @RequestNum, @ExamCode, @ResultColumn, @LineIndex,
        coalesce(l.LineName, e.ExamName, @ExamCode),
        CASE WHEN @ResultColumn = 3 THEN isnull(@LineText, '') ELSE isnull(l.Unit, '') END,
        isnull(l.NormalText, ''),
-       @ResultText, nullif(@ResultValue, ''), nullif(@MinValue, ''), nullif(@MaxValue, ''),
+       @ResultText, CAST(nullif(@ResultValue, '') AS FLOAT), CAST(nullif(@MinValue, '') AS FLOAT),
+       CAST(nullif(@MaxValue, '') AS FLOAT),
        CASE WHEN nullif(@ResultValue, '') IS NULL OR nullif(@MinValue, '') IS NULL OR nullif(@MaxValue, '') IS NULL
                  OR (CAST(@MinValue AS FLOAT) = 0 AND CAST(@MaxValue AS FLOAT) = 0) THEN ''
             -- a text result ("<5") is kept as 0 and flagged by nobody
-            WHEN trim(isnull(@ResultText, '')) = '' OR trim(@ResultText) GLOB '*[^0-9.eE+-]*' THEN ''
+            WHEN trim(isnull(@ResultText, '')) = '' OR only_chars(trim(@ResultText), '0123456789.eE+-') = 0 THEN ''
             WHEN CAST(@ResultValue AS FLOAT) < CAST(@MinValue AS FLOAT) THEN 'LOW'
             WHEN CAST(@ResultValue AS FLOAT) > CAST(@MaxValue AS FLOAT) THEN 'HIGH'
             ELSE '' END,

@@ -13,8 +13,8 @@ CREATE TABLE tbLabResultNormalValues (
     CResult      TEXT COLLATE CI,
     CNValues     TEXT COLLATE CI,
     CUnit        TEXT COLLATE CI,
-    CMin         TEXT COLLATE CI,
-    CMax         TEXT COLLATE CI,
+    CMinValue         TEXT COLLATE CI,
+    CMaxValue         TEXT COLLATE CI,
     Factor       TEXT COLLATE CI,
     FormType     TEXT COLLATE CI,
     Verified     TEXT COLLATE CI NOT NULL DEFAULT 'N',  -- 'Y' when saved as verified

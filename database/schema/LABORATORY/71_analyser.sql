@@ -14,8 +14,8 @@ CREATE TABLE tbLabInstrumentNValue (
     sMax         TEXT COLLATE CI,
     sUnit        TEXT COLLATE CI,
     CNValue      TEXT COLLATE CI,
-    CMin         TEXT COLLATE CI,
-    CMax         TEXT COLLATE CI,
+    CMinValue         TEXT COLLATE CI,
+    CMaxValue         TEXT COLLATE CI,
     CUnit        TEXT COLLATE CI,
     Factor       TEXT COLLATE CI,
     PRIMARY KEY (InstrumentID, TestCode)

@@ -14,9 +14,3 @@ CREATE TABLE tbLabResultCustom (
     PRIMARY KEY (RequestNum, Fields)
 );
 
--- What the custom reports print: each saved field with the name of its request's exam.
-CREATE VIEW vwLabCustomReportRow AS
-SELECT c.RequestNum, c.Seq, c.Fields, c.Result, c.NormalValue, e.ExamName
-FROM tbLabResultCustom c
-JOIN tbLabRequest r ON r.RequestNum = c.RequestNum
-JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode;

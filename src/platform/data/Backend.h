@@ -3,7 +3,7 @@
 // (open/closed, one transaction at a time) and chooses the backend; a backend runs statements
 // and procedures and reports failures as rt::RuntimeError (errDatabase) whose text names what
 // failed and never holds a password or connection string. The embedded SQLite folder is one
-// backend; a server reached over ODBC would be another file beside it.
+// backend, the laboratory's PostgreSQL server the other.
 #include "platform/data/Recordset.h"
 #include "platform/runtime/Variant.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/Backend.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/data/PostgresBackend.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -13,19 +14,21 @@ namespace {
 
 [[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
 
-// The backend for a data source: a folder is the embedded database; a server would need a
-// backend over ODBC, which this build does not have yet.
+// The backend for a data source: a folder is the embedded database; a host name (or the folder
+// of a server's socket) is the PostgreSQL server.
 std::unique_ptr<Backend> openBackend(const ConnectionString& cs)
 {
     const QString source = cs.dataSource().trimmed();
     if (source.isEmpty())
         fail(QStringLiteral("No database server or folder is named in the connection settings."));
+    if (PgTarget target; parsePgTarget(source, &target))
+        return PostgresBackend::open(cs);
     const QFileInfo info(source);
     if (info.isDir())
         return SqliteBackend::openFolder(source);
     if (source.contains(QLatin1Char('/')) || info.exists())
         fail(QStringLiteral("The database folder '%1' does not exist.").arg(source));
-    fail(QStringLiteral("Database server '%1' cannot be reached: only a database folder is supported").arg(source));
+    fail(QStringLiteral("Database server '%1' cannot be reached: it is not a server name.").arg(source));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/data/DatabaseBuilder.h"
 
+#include "platform/data/DatabaseSources.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/files/PrivateFiles.h"
 #include "platform/runtime/RuntimeError.h"
@@ -16,23 +17,6 @@ namespace qm::data {
 namespace {
 
 [[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
-
-QString readText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read '%1'.").arg(path));
-    return QString::fromUtf8(f.readAll());
-}
-
-QStringList sqlFilesIn(const QString& dir)
-{
-    QStringList out;
-    const QDir d(dir);
-    for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        out << d.filePath(name);
-    return out;
-}
 
 struct Handle {
     sqlite3* db = nullptr;
@@ -61,39 +45,21 @@ void createSystemTables(sqlite3* db)
 // Returns the procedures' names.
 QStringList buildDatabase(sqlite3* db, const QString& sourceDir, const QString& database)
 {
-    const QString schemaDir = QDir(sourceDir).filePath(QStringLiteral("schema"));
-    QStringList scripts;
-    const QString mainScript = QDir(schemaDir).filePath(database + QStringLiteral(".sql"));
-    if (QFileInfo::exists(mainScript))
-        scripts << mainScript;
-    scripts << sqlFilesIn(QDir(schemaDir).filePath(database));
-    for (const QString& path : scripts)
-        runSqliteScript(db, readText(path), QFileInfo(path).fileName());
+    for (const QString& path : schemaScripts(sourceDir, database))
+        runSqliteScript(db, readSourceFile(path), QFileInfo(path).fileName());
 
-    // Each procedure file: "-- params: @A varchar, @B int = NULL" on its first line, the body after.
     QStringList names;
-    for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("procedures/") + database))) {
-        const QString name = QFileInfo(path).completeBaseName();
-        const QString text = readText(path);
-        const qsizetype eol = text.indexOf(QLatin1Char('\n'));
-        const QString header = text.left(eol < 0 ? text.size() : eol).trimmed();
-        static const QString tag = QStringLiteral("-- params:");
-        if (!header.startsWith(tag, Qt::CaseInsensitive))
-            fail(QStringLiteral("Procedure file '%1' does not start with \"-- params:\".").arg(path));
-        const QString params = header.mid(tag.size()).trimmed();
-        parseProcedureParams(params, name); // fails now rather than at the first call
-        const QString body = eol < 0 ? QString() : text.mid(eol + 1);
-
+    for (const ProcedureSource& p : procedureSources(sourceDir, database)) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO sys_procedures (name, params, body, db) VALUES (?, ?, ?, ?)", -1, &stmt, nullptr);
-        const QByteArray values[4] = {name.toUtf8(), params.toUtf8(), body.toUtf8(), database.toUtf8()};
+        const QByteArray values[4] = {p.name.toUtf8(), p.params.toUtf8(), p.body.toUtf8(), database.toUtf8()};
         for (int i = 0; i < 4; ++i)
             sqlite3_bind_text(stmt, i + 1, values[i].constData(), static_cast<int>(values[i].size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(stmt);
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE)
-            fail(QStringLiteral("Loading procedure '%1' failed: %2").arg(name, sqliteMessage(db)));
-        names << name;
+            fail(QStringLiteral("Loading procedure '%1' failed: %2").arg(p.name, sqliteMessage(db)));
+        names << p.name;
     }
     return names;
 }
@@ -175,8 +141,8 @@ void BuildDatabaseFolder(const QString& folder, const QString& sourceDir, bool w
         std::unique_ptr<SqliteBackend> all = SqliteBackend::openFolder(folder);
         all->beginTransaction();
         if (withDemoData)
-            for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("demo"))))
-                runSqliteScript(all->handle(), readText(path), QFileInfo(path).fileName());
+            for (const QString& path : demoScripts(sourceDir))
+                runSqliteScript(all->handle(), readSourceFile(path), QFileInfo(path).fileName());
         for (qsizetype i = 0; i < extraFixtureSql.size(); ++i)
             runSqliteScript(all->handle(), extraFixtureSql[i], QStringLiteral("Fixture script %1").arg(i + 1));
         all->commitTransaction();

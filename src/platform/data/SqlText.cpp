@@ -62,7 +62,7 @@ bool isOwnCatalog(const QString& part)
 
 } // namespace
 
-QString mapSqlNames(const QString& sql)
+QString mapSqlNames(const QString& sql, bool keepCatalogs)
 {
     QString out;
     out.reserve(sql.size() + 8);
@@ -136,6 +136,10 @@ QString mapSqlNames(const QString& sql)
         if (parts.size() >= 3 && (parts[1].isEmpty() || isDbo(parts[1]))) {
             if (!isOwnCatalog(parts[0]))
                 mapped << parts[0];
+            else if (keepCatalogs)
+                mapped << (unquoted(parts[0]).compare(databaseNames().first(), Qt::CaseInsensitive) == 0
+                               ? QStringLiteral("main")
+                               : unquoted(parts[0]));
             for (size_t k = 2; k < parts.size(); ++k)
                 mapped << parts[k];
         } else if (parts.size() >= 2 && isDbo(parts[0]) && !parts[1].isEmpty()) {
@@ -220,32 +224,44 @@ bool parseExecCall(const QString& sql, QString* procedure, int* placeholders)
 
 namespace qm::data {
 
+qsizetype skipCommentOrQuoted(const QString& sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    if (i >= n)
+        return i;
+    const QChar c = sql.at(i);
+    if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+        const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+        return end < 0 ? n : end;
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+        const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+        return end < 0 ? n : end + 2;
+    }
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+        const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (sql.at(j) == close) {
+                if (close != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == close) { j += 2; continue; }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    return i;
+}
+
 int countPlaceholders(const QString& sql)
 {
     int count = 0;
     const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            i = end < 0 ? n : end;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? n : end + 1;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
-            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql.at(j) == close) {
-                    if (close != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == close) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            i = j;
-        } else if (c == QLatin1Char('?')) {
-            ++count;
-        }
+    for (qsizetype i = 0; i < n;) {
+        if (const qsizetype next = skipCommentOrQuoted(sql, i); next != i)
+            i = next;
+        else
+            count += sql.at(i++) == QLatin1Char('?') ? 1 : 0;
     }
     return count;
 }

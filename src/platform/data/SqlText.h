@@ -7,8 +7,9 @@
 namespace qm::data {
 
 // "X..obj", "X.dbo.obj" and "[X].[dbo].[obj]" become "obj" when X is one of the four databases
-// (any case), "X.obj" for any other X; "dbo.obj" becomes "obj".
-QString mapSqlNames(const QString& sql);
+// (any case), "X.obj" for any other X; "dbo.obj" becomes "obj". With `keepCatalogs` (a server,
+// whose databases are schemas) the four keep their part as "X.obj", LABORATORY as "main.obj".
+QString mapSqlNames(const QString& sql, bool keepCatalogs = false);
 
 // A name as a procedure call gives it: "Lab_X", "LABORATORY..Lab_X", "[Inventory].[dbo].[Y]".
 struct QualifiedName {
@@ -27,5 +28,8 @@ namespace qm::data {
 
 // How many "?" placeholders the text holds outside literals and comments.
 int countPlaceholders(const QString& sql);
+
+// Where the comment, literal or quoted name ("x", [x]) that starts at `i` ends; `i` when none does.
+qsizetype skipCommentOrQuoted(const QString& sql, qsizetype i);
 
 } // namespace qm::data

@@ -31,16 +31,18 @@ const QDate kEpoch(1899, 12, 30);
 // ---------------------------------------------------------------------------------------------
 // Values: what travels into SQLite and how stored text becomes a Date again.
 
-struct SqlValue {
-    enum Kind { Null, Int, Real, Text } kind = Null;
-    qint64 i = 0;
-    double d = 0;
-    QByteArray text;
-
+struct SqlValue : BoundValue {
     static SqlValue integer(qint64 v) { SqlValue s; s.kind = Int; s.i = v; return s; }
     static SqlValue real(double v) { SqlValue s; s.kind = Real; s.d = v; return s; }
     static SqlValue string(const QString& v) { SqlValue s; s.kind = Text; s.text = v.toUtf8(); return s; }
 };
+
+SqlValue fromBound(const BoundValue& b)
+{
+    SqlValue v;
+    static_cast<BoundValue&>(v) = b;
+    return v;
+}
 
 rt::Date makeDate(const QDate& date, const QTime& time)
 {
@@ -401,12 +403,31 @@ void fnRaiseError(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_error(ctx, text ? text : "raise_error", -1);
 }
 
+// only_chars(text, chars): 1 when every character of the text is one of chars, else 0 (the
+// server has the same function, so a procedure may test a text's characters on both).
+void fnOnlyChars(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    const QString chars = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])));
+    for (const QChar c : text)
+        if (!chars.contains(c)) {
+            sqlite3_result_int(ctx, 0);
+            return;
+        }
+    sqlite3_result_int(ctx, 1);
+}
+
 void registerFunctions(sqlite3* db)
 {
     sqlite3_create_collation(db, "CI", SQLITE_UTF8, nullptr, compareIgnoringCase);
     sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnLen, nullptr, nullptr);
     sqlite3_create_function(db, "raise_error", 1, SQLITE_UTF8, nullptr, fnRaiseError, nullptr, nullptr);
+    sqlite3_create_function(db, "only_chars", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnOnlyChars, nullptr, nullptr);
 }
 
 QString shortStatement(const QString& sql)
@@ -813,14 +834,8 @@ SqliteBackend::Script& SqliteBackend::cachedScript(const QString& sql)
 
 std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::VariantList& params)
 {
-    QString procedureName;
-    int placeholders = 0;
-    if (parseExecCall(sql, &procedureName, &placeholders)) {
-        if (placeholders != static_cast<int>(params.size()))
-            fail(QStringLiteral("The call of procedure '%1' has %2 placeholders for %3 values.")
-                     .arg(procedureName).arg(placeholders).arg(params.size()));
+    if (QString procedureName; execCallOf(sql, params.size(), &procedureName))
         return callProcedure(procedureName, params);
-    }
     requireLiveTransaction();
     Script& script = cachedScript(sql);
     const QString what = QStringLiteral("The statement \"%1\"").arg(shortStatement(sql));
@@ -843,11 +858,9 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
     const QualifiedName q = splitQualifiedName(name);
+    // A bare name is the connection's catalog's; another catalog must be one of the four.
+    const QString catalog = procedureDatabase(q, name);
     const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
-    // A bare name is the connection's catalog's.
-    const QString catalog = q.catalog.isEmpty() ? databaseNames().first() : q.catalog;
-    if (q.object.isEmpty() || !databaseNames().contains(catalog, Qt::CaseInsensitive))
-        notFound();
     const QString key = catalog.toLower() + QLatin1Char('.') + q.object.toLower();
     if (auto it = m_procedures.find(key); it != m_procedures.end())
         return **it;
@@ -873,20 +886,9 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
 {
     requireLiveTransaction();
     Procedure& proc = procedure(name);
-    if (params.size() > proc.params.size())
-        fail(QStringLiteral("Procedure or function '%1' has too many arguments specified.").arg(proc.name));
     std::vector<SqlValue> values;
-    values.reserve(proc.params.size());
-    for (size_t i = 0; i < proc.params.size(); ++i) {
-        const ProcedureParam& p = proc.params[i];
-        if (i < params.size())
-            values.push_back(paramValue(params[i], p, proc.name));
-        else if (p.hasDefault)
-            values.push_back(paramValue(p.defaultValue, p, proc.name));
-        else
-            fail(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                     .arg(proc.name, p.name));
-    }
+    for (const BoundValue& b : procedureValues(proc.params, params, proc.name))
+        values.push_back(fromBound(b));
 
     // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
     // so that a failing statement undoes only the procedure's own statements. Outside one, a
@@ -1024,6 +1026,72 @@ void SqliteBackend::commitChecked(const QString& what)
     if (found == 0)
         fail(failure);
     rt::raise(errCommitUnknown, failure);
+}
+
+} // namespace qm::data
+
+// ---------------------------------------------------------------------------------------------
+// The value rules above, for the server backend, so that both engines convert alike.
+
+namespace qm::data {
+
+namespace {
+
+BoundValue toBound(const SqlValue& v) { return v; }
+
+} // namespace
+
+BoundValue statementValue(const rt::Variant& v) { return toBound(plainValue(v)); }
+
+BoundValue procedureValue(const rt::Variant& v, const ProcedureParam& p, const QString& procedure)
+{
+    return toBound(paramValue(v, p, procedure));
+}
+
+bool parseStoredDate(const char* text, int n, rt::Date* out) { return parseIso(text, n, false, out); }
+
+QString statementSummary(const QString& sql) { return shortStatement(sql); }
+
+bool execCallOf(const QString& sql, size_t values, QString* procedure)
+{
+    int placeholders = 0;
+    if (!parseExecCall(sql, procedure, &placeholders))
+        return false;
+    if (placeholders != static_cast<int>(values))
+        fail(QStringLiteral("The call of procedure '%1' has %2 placeholders for %3 values.")
+                 .arg(*procedure).arg(placeholders).arg(values));
+    return true;
+}
+
+QString procedureDatabase(const QualifiedName& q, const QString& name)
+{
+    QString database = q.catalog.isEmpty() ? databaseNames().first() : QString();
+    for (const QString& db : databaseNames())
+        if (db.compare(q.catalog, Qt::CaseInsensitive) == 0)
+            database = db;
+    if (database.isEmpty() || q.object.isEmpty())
+        fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed()));
+    return database;
+}
+
+std::vector<BoundValue> procedureValues(const std::vector<ProcedureParam>& declared, const rt::VariantList& args,
+                                        const QString& procedure)
+{
+    if (args.size() > declared.size())
+        fail(QStringLiteral("Procedure or function '%1' has too many arguments specified.").arg(procedure));
+    std::vector<BoundValue> values;
+    values.reserve(declared.size());
+    for (size_t i = 0; i < declared.size(); ++i) {
+        const ProcedureParam& p = declared[i];
+        if (i < args.size())
+            values.push_back(procedureValue(args[i], p, procedure));
+        else if (p.hasDefault)
+            values.push_back(procedureValue(p.defaultValue, p, procedure));
+        else
+            fail(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                     .arg(procedure, p.name));
+    }
+    return values;
 }
 
 } // namespace qm::data

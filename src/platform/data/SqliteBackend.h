@@ -42,6 +42,32 @@ struct ProcedureParam {
 // The list after "-- params:" in a procedure's first line; fails naming the procedure.
 std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QString& procedure);
 
+// A value as it goes to the engine, converted by the rules both backends share: Null, a whole
+// number, a number, or UTF-8 text (dates as 'yyyy-MM-dd HH:mm:ss[.zzz]').
+struct BoundValue {
+    enum Kind { Null, Int, Real, Text } kind = Null;
+    qint64 i = 0;
+    double d = 0;
+    QByteArray text;
+};
+BoundValue statementValue(const rt::Variant& v); // for a "?" placeholder
+BoundValue procedureValue(const rt::Variant& v, const ProcedureParam& p, const QString& procedure);
+// 'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' or with '.zzz'; false for any other text.
+bool parseStoredDate(const char* text, int n, rt::Date* out);
+// A statement shortened for an error message.
+QString statementSummary(const QString& sql);
+// "EXEC name ?, ?": true and the name when `sql` calls a procedure; fails when the placeholders
+// are not as many as the values.
+bool execCallOf(const QString& sql, size_t values, QString* procedure);
+// Which of the four databases holds a procedure ("LABORATORY" for a bare name); fails naming
+// the procedure when none does.
+struct QualifiedName;
+QString procedureDatabase(const QualifiedName& q, const QString& name);
+// A call's values in the order of the procedure's parameters, defaults filled in; fails for
+// too many values or a missing one without a default.
+std::vector<BoundValue> procedureValues(const std::vector<ProcedureParam>& declared, const rt::VariantList& args,
+                                        const QString& procedure);
+
 class SqliteBackend : public Backend {
 public:
     // Fails with a clear message when the folder or its database file is missing.

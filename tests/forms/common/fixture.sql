@@ -28,6 +28,6 @@ BEGIN SELECT raise_error('the verification was refused'); END;
 CREATE TRIGGER trgFaultResult BEFORE INSERT ON tbTestResult WHEN (SELECT What FROM tbTestFault) = 'result'
 BEGIN SELECT raise_error('the result was refused'); END;
 
--- The four databases share one file, so the stock card's trigger reads the same tbTestFault.
-CREATE TRIGGER Inventory..trgFaultStockCard BEFORE INSERT ON tbInvStockCard WHEN (SELECT What FROM tbTestFault) = 'stockcard'
+-- The stock card's trigger reads the laboratory's tbTestFault.
+CREATE TRIGGER Inventory..trgFaultStockCard BEFORE INSERT ON tbInvStockCard WHEN (SELECT What FROM LABORATORY..tbTestFault) = 'stockcard'
 BEGIN SELECT raise_error('the stock card refused the line'); END;

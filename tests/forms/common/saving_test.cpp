@@ -161,7 +161,6 @@ TEST_F(SavingTest, AFailingStatementLeavesNothingOfTheSave)
     for (const auto& [fault, text] : faults) {
         SCOPED_TRACE(fault);
         exec(QStringLiteral("UPDATE tbTestFault SET What = ?"), {QString::fromLatin1(fault)});
-        exec(QStringLiteral("UPDATE Inventory..tbTestFault SET What = ?"), {QString::fromLatin1(fault)});
         const char* const tables[] = {"tbLabLogbook", "tbTestResult", "tbLabVerification", "tbTestLog"};
         const auto rows = [this](const char* table) {
             return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))));

@@ -273,9 +273,10 @@ TEST_F(CutOffRoadTest, AFailingStatementLeavesNothingOfTheSave)
 TEST_F(CutOffRoadTest, TextsThatLookLikeSqlAreStoredAsTyped)
 {
     const QString odd = QStringLiteral("x'); DROP TABLE tbLabRequest; -- \u00e9\u4e2d");
+    const QString sample = QStringLiteral("S26'); DROP TABLE x;--"); // within the box's 30
     const int requestsBefore = qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest")));
     Run run = road(QStringLiteral("LAB-0803"), [&](frmWithCutOff& w) {
-        setText(w, "txtAccNum", odd.left(30));
+        setText(w, "txtAccNum", sample);
         setText(w, "TxtMethod", odd);
         setText(w, "txtRemarks", odd);
         grid(w).setTextMatrix(1, 2, odd);
@@ -285,7 +286,7 @@ TEST_F(CutOffRoadTest, TextsThatLookLikeSqlAreStoredAsTyped)
     EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest"))), requestsBefore);
     EXPECT_EQ(column(QStringLiteral("SELECT PatientValue || '|' || CutOffValue || '|' || Method || '|' || Remarks || '|' || "
                                     "AccessionNum FROM tbLabResultWithCutOff WHERE RequestNum = 'LAB-0803'")),
-              QStringList({QStringList({odd, odd, odd, odd, odd.left(30)}).join('|')}));
+              QStringList({QStringList({odd, odd, odd, odd, sample}).join('|')}));
 }
 
 TEST_F(CutOffRoadTest, TheVerifierIsTheOneOfThisRequestNeverAnothers)

@@ -307,7 +307,7 @@ TEST_F(SavingTest, TheRowStatementCarriesItsValuesInTheProceduresOrder)
     EXPECT_EQ(qm::rt::TextOf(s[19]), "");
     EXPECT_EQ(qm::rt::TextOf(s[20]), "E1002");
     EXPECT_EQ(qm::rt::TextOf(s[21]), "N");
-    EXPECT_EQ(column(QStringLiteral("SELECT sMin || '/' || CMin FROM tbLabResultNormalValues WHERE RequestNum = 'LAB-0102' "
+    EXPECT_EQ(column(QStringLiteral("SELECT sMin || '/' || CMinValue FROM tbLabResultNormalValues WHERE RequestNum = 'LAB-0102' "
                                     "AND LineNo = 1")),
               QStringList({"0/n/a"}));
 }

@@ -43,7 +43,7 @@ protected:
     }
     QStringList saved(const QString& request)
     {
-        return column(QStringLiteral("SELECT LineCode || '=' || isnull(ResultText, '') || '|' || isnull(ResultValue, '') || '|' "
+        return column(QStringLiteral("SELECT LineCode || '=' || isnull(ResultText, '') || '|' || isnull(CAST(ResultValue AS TEXT), '') || '|' "
                                      "|| LineIndex || '|' || isnull(Flag, '') FROM tbLabExamEntryResult "
                                      "WHERE RequestNum = ? ORDER BY ResultID"),
                       {request});

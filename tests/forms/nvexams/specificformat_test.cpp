@@ -159,7 +159,7 @@ TEST_F(SpecificFormatTest, AFailedWriteTakesBackTheSignatoriesWithEverythingElse
         EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0608")), 0);
         EXPECT_EQ(count(QStringLiteral("tbLabResultHeader"), QStringLiteral("LAB-0608")), 0);
         EXPECT_EQ(column(QStringLiteral("SELECT isnull(MedTechID, '') || '/' || isnull(Pathologist, '') || '/' || "
-                                        "isnull(SignedDate, '') FROM tbLabResultSignatory WHERE RequestNum = 'LAB-0608'")),
+                                        "isnull(CAST(SignedDate AS TEXT), '') FROM tbLabResultSignatory WHERE RequestNum = 'LAB-0608'")),
                   c.signedBefore ? QStringList({"E1004/Dr. Before/2026-12-20 10:00:00"}) : QStringList());
         EXPECT_TRUE(printedFiles().isEmpty());
         // The window stays with what was typed, its saving button usable again.

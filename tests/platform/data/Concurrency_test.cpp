@@ -1,5 +1,5 @@
-// Two workstations saving to one database folder at the same time: every save arrives, none is
-// lost or half-written. The second workstation is this test program run again as a child.
+// Two workstations saving to one database (folder or server) at the same time: every save
+// arrives, none is lost or half-written. The second workstation is this test program run again as a child.
 #include "DataFixture.h"
 #include "fixtures.h"
 
@@ -16,7 +16,7 @@ using namespace qm::data::test;
 namespace {
 
 constexpr int kSaves = 40;
-const char* const kFolderVar = "QM_DATA_CHILD_FOLDER";
+const char* const kConnectionVar = "QM_DATA_CHILD_CONNECTION";
 const char* const kTagVar = "QM_DATA_CHILD_TAG";
 
 // One save as the windows do it: read, then write two databases, in one transaction.
@@ -40,12 +40,12 @@ void saveOnce(Connection& cn, const QString& name)
 // Runs only as the child of SavesFromTwoProcessesAllArrive.
 TEST(ConcurrencyChild, Workstation)
 {
-    const QString folder = qEnvironmentVariable(kFolderVar);
-    if (folder.isEmpty())
+    const QString connection = qEnvironmentVariable(kConnectionVar);
+    if (connection.isEmpty())
         GTEST_SKIP() << "runs as the second workstation of another test";
     const QString tag = qEnvironmentVariable(kTagVar);
     Connection cn;
-    cn.Open(connectionStringFor(folder));
+    cn.Open(connection);
     for (int i = 0; i < kSaves; ++i) {
         try {
             saveOnce(cn, QStringLiteral("%1-%2").arg(tag).arg(i));
@@ -55,17 +55,17 @@ TEST(ConcurrencyChild, Workstation)
     }
 }
 
-class ConcurrencyTest : public DataTest {
+class ConcurrencyTest : public OnBothEngines<> {
 protected:
-    void SetUp() override { build({valuesFixture()}, false); }
+    void SetUp() override { build({valuesFixture(engine())}, false); }
 };
 
-TEST_F(ConcurrencyTest, SavesFromTwoProcessesAllArrive)
+TEST_P(ConcurrencyTest, SavesFromTwoProcessesAllArrive)
 {
     QProcess children[2];
     for (int k = 0; k < 2; ++k) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kFolderVar), folder);
+        env.insert(QString::fromLatin1(kConnectionVar), connection);
         env.insert(QString::fromLatin1(kTagVar), QStringLiteral("ws%1").arg(k + 1));
         children[k].setProcessEnvironment(env);
         children[k].setProcessChannelMode(QProcess::MergedChannels);
@@ -87,5 +87,7 @@ TEST_F(ConcurrencyTest, SavesFromTwoProcessesAllArrive)
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tbTestValues WHERE Name LIKE ?"), {QString::fromLatin1(tag) + QStringLiteral("-%")}),
                   rt::Variant(2 * kSaves)) << tag;
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConcurrencyTest, bothEngines(), engineName);
 
 } // namespace

@@ -11,13 +11,13 @@ using namespace qm::data::test;
 
 namespace {
 
-class ConnectionTest : public DataTest {};
+class ConnectionTest : public OnBothEngines<> {};
 
-TEST_F(ConnectionTest, OpensClosesAndRefusesANewStringWhileOpen)
+TEST_P(ConnectionTest, OpensClosesAndRefusesANewStringWhileOpen)
 {
     EXPECT_EQ(cn->State(), 1);
     EXPECT_EQ(cn->DefaultDatabase(), QStringLiteral("LABORATORY"));
-    EXPECT_THROW(cn->setConnectionString(connectionStringFor(folder)), rt::RuntimeError);
+    EXPECT_THROW(cn->setConnectionString(connection), rt::RuntimeError);
     EXPECT_THROW(cn->Open(), rt::RuntimeError);
     cn->Close();
     EXPECT_EQ(cn->State(), 0);
@@ -28,7 +28,7 @@ TEST_F(ConnectionTest, OpensClosesAndRefusesANewStringWhileOpen)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from Patient_Data..tbHospitalInfo")), rt::Variant(1));
 }
 
-TEST_F(ConnectionTest, OpenFailuresNameTheSourceButNeverThePassword)
+TEST_P(ConnectionTest, OpenFailuresNameTheSourceButNeverThePassword)
 {
     const QString password = QStringLiteral("s3cret!");
     const struct {
@@ -36,7 +36,7 @@ TEST_F(ConnectionTest, OpenFailuresNameTheSourceButNeverThePassword)
         QString expected;
     } cases[] = {
         {dir.filePath(QStringLiteral("nowhere")), QStringLiteral("does not exist")},
-        {QStringLiteral("LABSERVER01"), QStringLiteral("Database server 'LABSERVER01' cannot be reached: only a database folder is supported")},
+        {QStringLiteral("LABSERVER01.invalid"), QStringLiteral("Database server 'LABSERVER01.invalid' cannot be reached")},
         {dir.path(), QStringLiteral("has no Quenmoor.db")},
         {QString(), QStringLiteral("No database server or folder")},
     };
@@ -56,20 +56,22 @@ TEST_F(ConnectionTest, OpenFailuresNameTheSourceButNeverThePassword)
     EXPECT_FALSE(e.description().contains(password));
 }
 
-TEST_F(ConnectionTest, StatementErrorsNameTheStatementNotTheValues)
+TEST_P(ConnectionTest, StatementErrorsNameTheStatementNotTheValues)
 {
     const rt::RuntimeError e = errorOf([&] {
         cn->Execute(QStringLiteral("select * from tbNoSuchTable where x = ?"), {QStringLiteral("s3cret!")});
     });
     EXPECT_EQ(e.number(), rt::errDatabase);
-    EXPECT_TRUE(e.description().contains(QStringLiteral("no such table: tbNoSuchTable"))) << qPrintable(e.description());
+    const QString expected = onServer() ? QStringLiteral("relation \"tbnosuchtable\" does not exist")
+                                        : QStringLiteral("no such table: tbNoSuchTable");
+    EXPECT_TRUE(e.description().contains(expected)) << qPrintable(e.description());
     EXPECT_FALSE(e.description().contains(QStringLiteral("s3cret!")));
 
     EXPECT_THROW(cn->Execute(QStringLiteral("select ?"), {}), rt::RuntimeError);
     EXPECT_THROW(cn->Execute(QStringLiteral("select ?"), {1, 2}), rt::RuntimeError);
 }
 
-TEST_F(ConnectionTest, RecordsetReadsFieldsByNameAndPositionWithNulls)
+TEST_P(ConnectionTest, RecordsetReadsFieldsByNameAndPositionWithNulls)
 {
     auto rs = cn->Execute(QStringLiteral(
         "select RequestNum, RequestDate, DateFinished from LABORATORY..tbLabRequest where HospNum = ? order by RequestNum"),
@@ -102,7 +104,7 @@ TEST_F(ConnectionTest, RecordsetReadsFieldsByNameAndPositionWithNulls)
     EXPECT_EQ(errorOf([&] { none->Fields(0); }).number(), rt::errNoCurrentRecord);
 }
 
-TEST_F(ConnectionTest, ValuesKeepTheirTypesBothWays)
+TEST_P(ConnectionTest, ValuesKeepTheirTypesBothWays)
 {
     cn->Execute(QStringLiteral("CREATE TABLE tbTypes (t TEXT COLLATE CI, i INTEGER, f FLOAT, m MONEY, b BIT, d DATETIME)"));
     const rt::Date when = rt::Date::fromParts(2026, 12, 27, 14, 7, 0);
@@ -110,14 +112,15 @@ TEST_F(ConnectionTest, ValuesKeepTheirTypesBothWays)
                 {QStringLiteral("text"), rt::Variant::integer(7), 2.5, 12, true, when});
     cn->Execute(QStringLiteral("INSERT INTO tbTypes VALUES (?, ?, ?, ?, ?, ?)"),
                 {rt::Variant::null(), rt::Variant(), rt::Variant::null(), rt::Variant::null(), false, rt::Variant::null()});
-    auto rs = cn->Execute(QStringLiteral("select t, i, f, m, b, d, typeof(d) from tbTypes order by rowid"));
+    auto rs = cn->Execute(QStringLiteral("select t, i, f, m, b, d from tbTypes order by b desc"));
     EXPECT_EQ(rs->Fields(0), rt::Variant(QStringLiteral("text")));
     EXPECT_EQ(rs->Fields(1), rt::Variant::longValue(7));
     EXPECT_EQ(rs->Fields(2), rt::Variant(2.5));
     EXPECT_EQ(rs->Fields(3), rt::Variant(12.0));
     EXPECT_EQ(rs->Fields(4), rt::Variant(true));
     EXPECT_EQ(rs->Fields(5), rt::Variant(when));
-    EXPECT_EQ(rs->Fields(6), rt::Variant(QStringLiteral("text"))); // stored as ISO text
+    if (!onServer()) // stored as ISO text
+        EXPECT_EQ(scalar(QStringLiteral("select typeof(d) from tbTypes where b = 1")), rt::Variant(QStringLiteral("text")));
     EXPECT_EQ(scalar(QStringLiteral("select d from tbTypes where d = '2026-12-27 14:07:00'")), rt::Variant(when));
     rs->MoveNext();
     for (int i = 0; i < 4; ++i)
@@ -129,9 +132,12 @@ TEST_F(ConnectionTest, ValuesKeepTheirTypesBothWays)
     EXPECT_EQ(scalar(QStringLiteral("select 5000000000")), rt::Variant(5000000000.0));
 }
 
-TEST_F(ConnectionTest, TextComparesWithoutCaseAndTrailingBlanks)
+TEST_P(ConnectionTest, TextComparesWithoutCaseAndTrailingBlanks)
 {
-    EXPECT_EQ(scalar(QStringLiteral("select FirstName from Patient_Data..tbMaster where LastName = 'smith '")),
+    if (!onServer()) // the server keeps a literal's trailing blanks (database/README.md)
+        EXPECT_EQ(scalar(QStringLiteral("select FirstName from Patient_Data..tbMaster where LastName = 'smith '")),
+                  rt::Variant(QStringLiteral("Anna")));
+    EXPECT_EQ(scalar(QStringLiteral("select FirstName from Patient_Data..tbMaster where LastName = ?"), {QStringLiteral("smith  ")}),
               rt::Variant(QStringLiteral("Anna")));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from patient_data..TBMASTER where lastname = ?"), {QStringLiteral("SMITH")}),
               rt::Variant(1));
@@ -144,7 +150,7 @@ TEST_F(ConnectionTest, TextComparesWithoutCaseAndTrailingBlanks)
     EXPECT_EQ(scalar(QStringLiteral("select len('ab  ')")), rt::Variant(2));
 }
 
-TEST_F(ConnectionTest, NamesReachTheRightDatabaseInAnyCase)
+TEST_P(ConnectionTest, NamesReachTheRightDatabaseInAnyCase)
 {
     const char* statements[] = {
         "select count(*) from BUILD_FILE..tbcoLabExamReagent where LabExamID = 'CH001'",
@@ -160,7 +166,7 @@ TEST_F(ConnectionTest, NamesReachTheRightDatabaseInAnyCase)
               rt::Variant(1));
 }
 
-TEST_F(ConnectionTest, ServerDateIsTheMachinesLocalTime)
+TEST_P(ConnectionTest, ServerDateIsTheMachinesLocalTime)
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-5);
     const rt::Variant v = scalar(QStringLiteral("SELECT getdate() as serverdate"));
@@ -170,5 +176,7 @@ TEST_F(ConnectionTest, ServerDateIsTheMachinesLocalTime)
     EXPECT_LE(before, got);
     EXPECT_GE(after, got);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, bothEngines(), engineName);
 
 } // namespace

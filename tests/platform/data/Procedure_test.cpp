@@ -18,12 +18,12 @@ QString errorText(F f)
     return e.description();
 }
 
-class ProcedureTest : public DataTest {
+class ProcedureTest : public OnBothEngines<> {
 protected:
-    void SetUp() override { build({valuesFixture()}); }
+    void SetUp() override { build({valuesFixture(engine())}); }
 };
 
-TEST_F(ProcedureTest, PatientInformationReturnsTheRequestHeaderInOrder)
+TEST_P(ProcedureTest, PatientInformationReturnsTheRequestHeaderInOrder)
 {
     auto rs = cn->CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {QStringLiteral("LAB-0001")});
     ASSERT_EQ(rs->RecordCount(), 1);
@@ -43,7 +43,7 @@ TEST_F(ProcedureTest, PatientInformationReturnsTheRequestHeaderInOrder)
     EXPECT_EQ(rs->Fields(QStringLiteral("Pathologist")).asString(), QStringLiteral("Paolo Mendoza, MD, FPSP"));
 }
 
-TEST_F(ProcedureTest, PatientInformationTextsAreNeverNull)
+TEST_P(ProcedureTest, PatientInformationTextsAreNeverNull)
 {
     // Every demo request: only requestdate and WithReagent may be Null; DateFinished never is.
     auto requests = cn->Execute(QStringLiteral("select RequestNum from tbLabRequest"));
@@ -73,7 +73,7 @@ TEST_F(ProcedureTest, PatientInformationTextsAreNeverNull)
     EXPECT_EQ(cn->CallProcedure(QStringLiteral("Lab_Get_PatientInformation"), {QStringLiteral("lab-0007 ")})->RecordCount(), 1);
 }
 
-TEST_F(ProcedureTest, SavedResultHeaderColumnsInOrder)
+TEST_P(ProcedureTest, SavedResultHeaderColumnsInOrder)
 {
     auto rs = cn->CallProcedure(QStringLiteral("laboratory..lab_formmaker_getresult"), {QStringLiteral("LAB-0001")});
     ASSERT_EQ(rs->RecordCount(), 1);
@@ -86,7 +86,7 @@ TEST_F(ProcedureTest, SavedResultHeaderColumnsInOrder)
     EXPECT_EQ(cn->CallProcedure(QStringLiteral("Lab_FormMaker_GetResult"), {QStringLiteral("LAB-0002")})->RecordCount(), 0);
 }
 
-TEST_F(ProcedureTest, ValuesAreConvertedToTheDeclaredTypes)
+TEST_P(ProcedureTest, ValuesAreConvertedToTheDeclaredTypes)
 {
     const rt::Date when = rt::Date::fromParts(2026, 12, 27, 14, 7, 0);
     const struct {
@@ -121,7 +121,7 @@ TEST_F(ProcedureTest, ValuesAreConvertedToTheDeclaredTypes)
     EXPECT_EQ(cn->CallProcedure(QStringLiteral("[Inventory]..[test_stockof]"), {QStringLiteral("A")})->Fields(0), rt::Variant(3));
 }
 
-TEST_F(ProcedureTest, BadCallsFailNamingTheProcedure)
+TEST_P(ProcedureTest, BadCallsFailNamingTheProcedure)
 {
     const rt::Date when = rt::Date::fromParts(2026, 12, 27);
     const struct {
@@ -152,7 +152,7 @@ TEST_F(ProcedureTest, BadCallsFailNamingTheProcedure)
     EXPECT_EQ(count(QStringLiteral("tbTestValues")), 0);
 }
 
-TEST_F(ProcedureTest, AFailingStatementLeavesNoneOfTheProceduresWrites)
+TEST_P(ProcedureTest, AFailingStatementLeavesNoneOfTheProceduresWrites)
 {
     const QString text = errorText([&] { cn->CallProcedure(QStringLiteral("Test_FailAfterWrite"), {QStringLiteral("R9")}); });
     EXPECT_TRUE(text.contains(QStringLiteral("Test_FailAfterWrite"))) << qPrintable(text);
@@ -170,7 +170,7 @@ TEST_F(ProcedureTest, AFailingStatementLeavesNoneOfTheProceduresWrites)
     EXPECT_EQ(count(QStringLiteral("tbTestValues")), 1);
 }
 
-TEST_F(ProcedureTest, ExecTextCallsTheProcedure)
+TEST_P(ProcedureTest, ExecTextCallsTheProcedure)
 {
     auto rs = cn->Execute(QStringLiteral("EXEC Laboratory..Test_SaveValues ?, ?, ?"), {QStringLiteral("E"), 5, QStringLiteral("12/01/2026")});
     EXPECT_EQ(rs->Fields(QStringLiteral("qty")), rt::Variant(5));
@@ -180,7 +180,7 @@ TEST_F(ProcedureTest, ExecTextCallsTheProcedure)
     EXPECT_THROW(cn->Execute(QStringLiteral("EXEC Lab_Get_PatientInformation 'LAB-0003'")), rt::RuntimeError);
 }
 
-TEST_F(ProcedureTest, ResultIsTheLastRowSetAndClosedWithoutOne)
+TEST_P(ProcedureTest, ResultIsTheLastRowSetAndClosedWithoutOne)
 {
     auto rs = cn->CallProcedure(QStringLiteral("Test_NoResult"));
     EXPECT_EQ(rs->State(), 0);
@@ -192,5 +192,7 @@ TEST_F(ProcedureTest, ResultIsTheLastRowSetAndClosedWithoutOne)
     EXPECT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(count(QStringLiteral("tbTestValues")), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProcedureTest, bothEngines(), engineName);
 
 } // namespace

@@ -10,9 +10,9 @@ using namespace qm::data::test;
 
 namespace {
 
-class TransactionTest : public DataTest {
+class TransactionTest : public OnBothEngines<> {
 protected:
-    void SetUp() override { build({valuesFixture()}); }
+    void SetUp() override { build({valuesFixture(engine())}); }
 
     void writeBoth(const QString& name)
     {
@@ -24,12 +24,12 @@ protected:
     int countElsewhere(const QString& table)
     {
         Connection other;
-        other.Open(connectionStringFor(folder));
+        other.Open(connection);
         return other.Execute(QStringLiteral("select count(*) from ") + table)->Fields(0).asLong();
     }
 };
 
-TEST_F(TransactionTest, RollbackLeavesNothingInEitherDatabase)
+TEST_P(TransactionTest, RollbackLeavesNothingInEitherDatabase)
 {
     cn->BeginTrans();
     EXPECT_TRUE(cn->InTransaction());
@@ -41,7 +41,7 @@ TEST_F(TransactionTest, RollbackLeavesNothingInEitherDatabase)
     EXPECT_EQ(count(QStringLiteral("Inventory..tbTestStock")), 0);
 }
 
-TEST_F(TransactionTest, CommitKeepsEverythingForOtherConnections)
+TEST_P(TransactionTest, CommitKeepsEverythingForOtherConnections)
 {
     cn->BeginTrans();
     writeBoth(QStringLiteral("C1"));
@@ -50,7 +50,7 @@ TEST_F(TransactionTest, CommitKeepsEverythingForOtherConnections)
     EXPECT_EQ(countElsewhere(QStringLiteral("Inventory..tbTestStock")), 2);
 }
 
-TEST_F(TransactionTest, OneTransactionAtATime)
+TEST_P(TransactionTest, OneTransactionAtATime)
 {
     EXPECT_THROW(cn->CommitTrans(), rt::RuntimeError);
     EXPECT_THROW(cn->RollbackTrans(), rt::RuntimeError);
@@ -61,7 +61,7 @@ TEST_F(TransactionTest, OneTransactionAtATime)
     EXPECT_FALSE(cn->InTransaction());
 }
 
-TEST_F(TransactionTest, AFailingProcedureInsideASaveLeavesTheRestToTheCaller)
+TEST_P(TransactionTest, AFailingProcedureInsideASaveLeavesTheRestToTheCaller)
 {
     cn->BeginTrans();
     cn->Execute(QStringLiteral("INSERT INTO tbTestValues (Name) VALUES (?)"), {QStringLiteral("before")});
@@ -75,7 +75,7 @@ TEST_F(TransactionTest, AFailingProcedureInsideASaveLeavesTheRestToTheCaller)
     EXPECT_EQ(count(QStringLiteral("tbTestValues")), 0);
 }
 
-TEST_F(TransactionTest, ClosingWithAnOpenTransactionSavesNothing)
+TEST_P(TransactionTest, ClosingWithAnOpenTransactionSavesNothing)
 {
     cn->BeginTrans();
     writeBoth(QStringLiteral("X"));
@@ -84,5 +84,7 @@ TEST_F(TransactionTest, ClosingWithAnOpenTransactionSavesNothing)
     EXPECT_EQ(count(QStringLiteral("tbTestValues")), 0);
     EXPECT_EQ(count(QStringLiteral("Inventory..tbTestStock")), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TransactionTest, bothEngines(), engineName);
 
 } // namespace

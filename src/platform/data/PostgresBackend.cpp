@@ -1,0 +1,561 @@
+#include "platform/data/PostgresBackend.h"
+
+#include "platform/data/ConnectionString.h"
+#include "platform/data/PgSqlText.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/SqliteBackend.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QFileInfo>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+
+#include <limits>
+
+namespace qm::data {
+
+namespace {
+
+// Saves queue behind one another, as on the embedded database, so that a save which reads a
+// value and writes it back never loses another workstation's save in between.
+constexpr const char* kSaveLock = "SELECT pg_advisory_xact_lock(7170001)";
+constexpr int kStatementCacheSize = 400;
+// Unqualified names are found in LABORATORY first, then in the other three, as on the embedded
+// database. The statements are short lookups by key: one plan a statement, made once, serves
+// every value (planning a procedure's eleven joins anew for each call costs more than running it).
+constexpr const char* kSessionOptions =
+    "-c search_path=laboratory,patient_data,build_file,inventory,public -c DateStyle=ISO,MDY "
+    "-c plan_cache_mode=force_generic_plan";
+
+constexpr Oid kBoolOid = 16, kInt8Oid = 20, kInt2Oid = 21, kInt4Oid = 23, kTextOid = 25, kOidOid = 26,
+              kFloat4Oid = 700, kFloat8Oid = 701, kDateOid = 1082, kTimestampOid = 1114,
+              kTimestampTzOid = 1184, kNumericOid = 1700;
+
+[[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
+
+QString serverMessage(const PGresult* r, PGconn* conn)
+{
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString text = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+    if (PQstatus(conn) == CONNECTION_BAD)
+        text = QStringLiteral("the connection to the database server was lost (%1)").arg(text);
+    return text;
+}
+
+struct Result {
+    PGresult* r = nullptr;
+    ~Result() { PQclear(r); }
+};
+
+bool isOk(const PGresult* r)
+{
+    const ExecStatusType s = PQresultStatus(r);
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+}
+
+void ignoreNotice(void*, const char*) {}
+
+rt::Variant integerValue(qint64 v)
+{
+    if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+        return rt::Variant::longValue(static_cast<std::int32_t>(v));
+    return rt::Variant(static_cast<double>(v));
+}
+
+enum class ColumnKind { Text, Bool, Bit, Integer, Real, Date };
+
+ColumnKind kindOf(Oid type)
+{
+    switch (type) {
+    case kBoolOid: return ColumnKind::Bool;
+    case kInt2Oid:
+    case kInt4Oid:
+    case kInt8Oid:
+    case kOidOid: return ColumnKind::Integer;
+    case kFloat4Oid:
+    case kFloat8Oid:
+    case kNumericOid: return ColumnKind::Real;
+    case kDateOid:
+    case kTimestampOid:
+    case kTimestampTzOid: return ColumnKind::Date;
+    default: return ColumnKind::Text;
+    }
+}
+
+rt::Variant columnValue(const char* v, int len, ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Bool: return rt::Variant(v[0] == 't');
+    case ColumnKind::Bit: return rt::Variant(QByteArray(v, len).toLongLong() != 0);
+    case ColumnKind::Integer: return integerValue(QByteArray(v, len).toLongLong());
+    case ColumnKind::Real: return rt::Variant(QByteArray(v, len).toDouble());
+    case ColumnKind::Date: {
+        // 'yyyy-MM-dd HH:mm:ss.ffffff' (with '+zz' for a time zone): milliseconds are kept.
+        int n = len;
+        for (int k = 19; k < n; ++k)
+            if (v[k] == '+' || v[k] == '-') { n = k; break; }
+        if (n > 23)
+            n = 23;
+        rt::Date d;
+        if (parseStoredDate(v, n, &d))
+            return rt::Variant(d);
+        return rt::Variant(QString::fromUtf8(v, len));
+    }
+    case ColumnKind::Text: break;
+    }
+    return rt::Variant(QString::fromUtf8(v, len));
+}
+
+QByteArray valueText(const BoundValue& v)
+{
+    switch (v.kind) {
+    case BoundValue::Null: return {};
+    case BoundValue::Int: return QByteArray::number(v.i);
+    case BoundValue::Real: return QByteArray::number(v.d, 'g', 17);
+    case BoundValue::Text: {
+        // The laboratory's server ignores trailing blanks when it compares texts; citext does
+        // not, so values arrive without them ("LAB-0007 " finds LAB-0007).
+        qsizetype n = v.text.size();
+        while (n > 0 && v.text.at(n - 1) == ' ')
+            --n;
+        return v.text.left(n);
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+bool parsePgTarget(const QString& source, PgTarget* target)
+{
+    const QString s = source.trimmed();
+    if (s.isEmpty())
+        return false;
+    const auto socketFolder = [&](const QString& dir, const QString& port) {
+        target->host = dir;
+        target->port = port;
+        if (port.isEmpty()) {
+            const QStringList sockets = QDir(dir).entryList({QStringLiteral(".s.PGSQL.*")}, QDir::System | QDir::Hidden);
+            for (const QString& name : sockets)
+                if (!name.endsWith(QLatin1String(".lock"))) {
+                    target->port = name.mid(9);
+                    break;
+                }
+        }
+        return true;
+    };
+    if (s.startsWith(QLatin1Char('/'))) {
+        // A folder holding a server's socket; "folder:port" names the port.
+        static const QRegularExpression withPort(QStringLiteral("^(.*):(\\d+)$"));
+        const QRegularExpressionMatch m = withPort.match(s);
+        if (m.hasMatch() && QFileInfo(m.captured(1)).isDir())
+            return socketFolder(m.captured(1), m.captured(2));
+        if (!QFileInfo(s).isDir())
+            return false;
+        if (QFileInfo::exists(databaseFile(s)))
+            return false;
+        if (QDir(s).entryList({QStringLiteral(".s.PGSQL.*")}, QDir::System | QDir::Hidden).isEmpty())
+            return false;
+        return socketFolder(s, {});
+    }
+    if (s.contains(QLatin1Char('/')) || s.contains(QLatin1Char('\\')) || QFileInfo(s).exists())
+        return false;
+    static const QRegularExpression hostPort(
+        QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:,\\s]+))(?:[:,]\\s*(\\d+))?$"));
+    const QRegularExpressionMatch m = hostPort.match(s);
+    if (!m.hasMatch())
+        return false;
+    target->host = m.capturedLength(1) > 0 ? m.captured(1) : m.captured(2);
+    target->port = m.captured(3);
+    return true;
+}
+
+QByteArray pgSslMode(const ConnectionString& cs)
+{
+    const QString encrypt = cs.value(QStringLiteral("Encrypt")).trimmed().toLower();
+    if (encrypt == QLatin1String("strict"))
+        return "verify-full";
+    if (encrypt == QLatin1String("yes") || encrypt == QLatin1String("true") || encrypt == QLatin1String("mandatory"))
+        return "require";
+    return "prefer";
+}
+
+struct PostgresBackend::Prepared {
+    QByteArray name; // empty: run without preparing (statements the server does not plan)
+    bool described = false;
+    QStringList names;
+    std::vector<ColumnKind> kinds;
+};
+
+struct PostgresBackend::Procedure {
+    QString name;
+    std::vector<ProcedureParam> params;
+    std::vector<PgStatement> body;
+    std::vector<std::vector<int>> arguments; // each statement's $k as an index into params
+    bool onlyReads = true;
+};
+
+PostgresBackend::PostgresBackend(PGconn* conn) : m_conn(conn) {}
+
+PostgresBackend::~PostgresBackend()
+{
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        PQclear(PQexec(m_conn, "ROLLBACK")); // an open transaction ends unsaved
+    PQfinish(m_conn);
+}
+
+std::unique_ptr<PostgresBackend> PostgresBackend::open(const ConnectionString& cs, const QString& database)
+{
+    PgTarget target;
+    const QString source = cs.dataSource().trimmed();
+    if (!parsePgTarget(source, &target))
+        fail(QStringLiteral("Database server '%1' cannot be reached: it is not a server name.").arg(source));
+    QString dbname = database.isEmpty() ? cs.initialCatalog().trimmed().toLower() : database;
+    if (dbname.isEmpty())
+        dbname = QStringLiteral("laboratory");
+
+    const QByteArray sslmode = pgSslMode(cs);
+
+    const QByteArray host = target.host.toUtf8(), port = target.port.toUtf8(), db = dbname.toUtf8();
+    const QString user = cs.userId();
+    const QByteArray userText = user.toUtf8(), password = cs.password().toUtf8();
+    std::vector<const char*> keys{"host", "dbname", "sslmode", "connect_timeout", "application_name",
+                                  "client_encoding", "options"};
+    std::vector<const char*> values{host.constData(), db.constData(), sslmode.constData(), "15", "quenmoor", "UTF8",
+                                    kSessionOptions};
+    if (!port.isEmpty()) {
+        keys.push_back("port");
+        values.push_back(port.constData());
+    }
+    // Only the exact empty user means the operating system's log-in; the password is not used then.
+    if (!user.isEmpty()) {
+        keys.push_back("user");
+        values.push_back(userText.constData());
+        keys.push_back("password");
+        values.push_back(password.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (!conn)
+        fail(QStringLiteral("Database server '%1' cannot be reached: out of memory.").arg(source));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        if (!password.isEmpty())
+            msg.replace(QString::fromUtf8(password), QStringLiteral("***"));
+        PQfinish(conn);
+        fail(QStringLiteral("Database server '%1' cannot be reached: %2").arg(source, msg));
+    }
+    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
+    std::unique_ptr<PostgresBackend> backend(new PostgresBackend(conn));
+    backend->loadSpellings();
+    return backend;
+}
+
+bool PostgresBackend::usesTls() const { return PQsslInUse(m_conn) == 1; }
+
+void PostgresBackend::loadSpellings()
+{
+    Result r{PQexec(m_conn, "SELECT coalesce(to_regtype('citext')::oid, 0), to_regclass('public.qm_spellings') IS NOT NULL")};
+    if (!isOk(r.r))
+        fail(QStringLiteral("Opening the database failed: %1").arg(serverMessage(r.r, m_conn)));
+    m_citextOid = QByteArray(PQgetvalue(r.r, 0, 0)).toUInt();
+    if (PQgetvalue(r.r, 0, 1)[0] != 't')
+        return;
+    Result names{PQexec(m_conn, "SELECT spelling FROM public.qm_spellings")};
+    if (!isOk(names.r))
+        fail(QStringLiteral("Opening the database failed: %1").arg(serverMessage(names.r, m_conn)));
+    for (int i = 0; i < PQntuples(names.r); ++i) {
+        const QString s = QString::fromUtf8(PQgetvalue(names.r, i, 0));
+        m_spellings.insert(s.toLower(), s);
+    }
+}
+
+void PostgresBackend::runRaw(const char* sql, const QString& what)
+{
+    Result r{PQexec(m_conn, sql)};
+    if (!isOk(r.r))
+        fail(QStringLiteral("%1 failed: %2").arg(what, serverMessage(r.r, m_conn)));
+}
+
+void PostgresBackend::requireLiveTransaction() const
+{
+    if (m_inTransaction && PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        fail(QStringLiteral("The transaction was ended by the database after an earlier error; "
+                            "nothing of it was saved. Roll it back before going on."));
+}
+
+PostgresBackend::Prepared& PostgresBackend::prepared(const PgStatement& st, const std::vector<unsigned>& types)
+{
+    QByteArray key = st.text;
+    for (unsigned t : types)
+        key += ',' + QByteArray::number(t);
+    if (auto it = m_prepared.find(key); it != m_prepared.end())
+        return **it;
+    if (m_prepared.size() >= kStatementCacheSize) {
+        PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+        m_prepared.clear();
+    }
+    auto p = std::make_shared<Prepared>();
+    if (st.planned) {
+        p->name = "qm_" + QByteArray::number(++m_nextStatement);
+        Result r{PQprepare(m_conn, p->name.constData(), st.text.constData(), static_cast<int>(types.size()),
+                           reinterpret_cast<const Oid*>(types.data()))};
+        if (!isOk(r.r))
+            fail(QStringLiteral("failed: %1").arg(serverMessage(r.r, m_conn)));
+    }
+    return **m_prepared.insert(key, p);
+}
+
+std::shared_ptr<Recordset> PostgresBackend::run(const PgStatement& st, const std::vector<unsigned>& types,
+                                                const std::vector<const char*>& values,
+                                                const std::vector<int>& lengths, const QString& what)
+{
+    Prepared* p = nullptr;
+    try {
+        p = &prepared(st, types);
+    } catch (const rt::RuntimeError& e) {
+        fail(what + QLatin1Char(' ') + e.description());
+    }
+    const int n = static_cast<int>(values.size());
+    Result r{p->name.isEmpty()
+                 ? PQexecParams(m_conn, st.text.constData(), n, reinterpret_cast<const Oid*>(types.data()),
+                                values.data(), lengths.data(), nullptr, 0)
+                 : PQexecPrepared(m_conn, p->name.constData(), n, values.data(), lengths.data(), nullptr, 0)};
+    if (!isOk(r.r))
+        fail(QStringLiteral("%1 failed: %2").arg(what, serverMessage(r.r, m_conn)));
+    if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
+        return nullptr;
+
+    const int columns = PQnfields(r.r);
+    if (!p->described || static_cast<int>(p->kinds.size()) != columns) {
+        QHash<QString, QString> local;
+        collectSpellings(QString::fromUtf8(st.text), &local, true);
+        p->names.clear();
+        p->kinds.clear();
+        for (int c = 0; c < columns; ++c) {
+            QString name = QString::fromUtf8(PQfname(r.r, c));
+            if (name == name.toLower())
+                name = local.value(name, m_spellings.value(name, name));
+            p->names << name;
+            ColumnKind kind = kindOf(PQftype(r.r, c));
+            // The embedded schema's BIT columns read as truth values; they are a domain here.
+            if (kind == ColumnKind::Integer && PQftable(r.r, c) != InvalidOid) {
+                const QByteArray rel = QByteArray::number(PQftable(r.r, c)), col = QByteArray::number(PQftablecol(r.r, c));
+                const char* args[2] = {rel.constData(), col.constData()};
+                Result t{PQexecParams(m_conn,
+                                      "SELECT 1 FROM pg_attribute WHERE attrelid = $1::oid AND attnum = $2::int2 "
+                                      "AND atttypid = to_regtype('qm_bit')",
+                                      2, nullptr, args, nullptr, nullptr, 0)};
+                if (isOk(t.r) && PQntuples(t.r) > 0)
+                    kind = ColumnKind::Bit;
+            }
+            p->kinds.push_back(kind);
+        }
+        p->described = true;
+    }
+    std::vector<rt::VariantList> rows;
+    const int count = PQntuples(r.r);
+    rows.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        rt::VariantList row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(r.r, i, c))
+                row.push_back(rt::Variant::null());
+            else
+                row.push_back(columnValue(PQgetvalue(r.r, i, c), PQgetlength(r.r, i, c), p->kinds[static_cast<size_t>(c)]));
+        }
+        rows.push_back(std::move(row));
+    }
+    return std::make_shared<Recordset>(p->names, std::move(rows));
+}
+
+void PostgresBackend::runScript(const QString& sql, const QString& what)
+{
+    for (const PgStatement& st : mapPgScript(sql)) {
+        Result r{PQexec(m_conn, st.text.constData())};
+        if (!isOk(r.r))
+            fail(QStringLiteral("%1 failed at \"%2\": %3")
+                     .arg(what, statementSummary(QString::fromUtf8(st.text)), serverMessage(r.r, m_conn)));
+    }
+}
+
+std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt::VariantList& params)
+{
+    if (QString procedureName; execCallOf(sql, params.size(), &procedureName))
+        return callProcedure(procedureName, params);
+    requireLiveTransaction();
+    const QString what = QStringLiteral("The statement \"%1\"").arg(statementSummary(sql));
+    const std::vector<PgStatement> script = mapPgScript(sql);
+    size_t total = 0;
+    for (const PgStatement& st : script)
+        total += st.ordinals.size();
+    if (total != params.size())
+        fail(QStringLiteral("%1 has %2 placeholders for %3 values.").arg(what).arg(total).arg(params.size()));
+    std::vector<QByteArray> texts;
+    texts.reserve(params.size());
+    for (const rt::Variant& v : params)
+        texts.push_back(valueText(statementValue(v)));
+    std::shared_ptr<Recordset> result;
+    for (const PgStatement& st : script) {
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (int k : st.ordinals) {
+            const rt::Variant& v = params[static_cast<size_t>(k)];
+            const QByteArray& t = texts[static_cast<size_t>(k)];
+            values.push_back(v.isNull() || v.isEmpty() ? nullptr : t.constData());
+            lengths.push_back(static_cast<int>(t.size()));
+        }
+        const std::vector<unsigned> types(st.ordinals.size(), 0);
+        if (auto rs = run(st, types, values, lengths, what))
+            result = rs;
+    }
+    return result ? result : std::make_shared<Recordset>();
+}
+
+PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
+{
+    const QualifiedName q = splitQualifiedName(name);
+    const QString schema = pgSchemaOf(procedureDatabase(q, name));
+    const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
+    const QString key = schema + QLatin1Char('.') + q.object.toLower();
+    if (auto it = m_procedures.find(key); it != m_procedures.end())
+        return **it;
+
+    const std::shared_ptr<Recordset> rs = execute(
+        QStringLiteral("SELECT name, params, body FROM %1.sys_procedures WHERE name = ?").arg(schema), {q.object});
+    if (rs->RecordCount() == 0)
+        notFound();
+    auto proc = std::make_shared<Procedure>();
+    proc->name = rs->Fields(0).asString();
+    proc->params = parseProcedureParams(rs->Fields(1).asString(), proc->name);
+    proc->body = mapPgScript(rs->Fields(2).asString());
+    for (const PgStatement& st : proc->body) {
+        std::vector<int> args;
+        for (const QString& pname : st.names) {
+            int found = -1;
+            for (size_t k = 0; k < proc->params.size(); ++k)
+                if (proc->params[k].name.compare(pname, Qt::CaseInsensitive) == 0)
+                    found = static_cast<int>(k);
+            if (found < 0)
+                fail(QStringLiteral("Procedure '%1' uses %2, which it does not declare.").arg(proc->name, pname));
+            args.push_back(found);
+        }
+        proc->arguments.push_back(std::move(args));
+        proc->onlyReads = proc->onlyReads && st.onlyReads;
+    }
+    return **m_procedures.insert(key, proc);
+}
+
+std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, const rt::VariantList& params)
+{
+    requireLiveTransaction();
+    Procedure& proc = procedure(name);
+    const std::vector<BoundValue> bound = procedureValues(proc.params, params, proc.name);
+    std::vector<QByteArray> texts;
+    std::vector<bool> nulls;
+    std::vector<unsigned> declared;
+    for (size_t i = 0; i < proc.params.size(); ++i) {
+        const ProcedureParam& p = proc.params[i];
+        texts.push_back(valueText(bound[i]));
+        nulls.push_back(bound[i].kind == BoundValue::Null);
+        using Kind = ProcedureParam::Kind;
+        switch (p.kind) {
+        case Kind::Text: declared.push_back(m_citextOid ? m_citextOid : kTextOid); break;
+        case Kind::Integer: declared.push_back(kInt8Oid); break;
+        case Kind::Float: declared.push_back(kFloat8Oid); break;
+        case Kind::Bit: declared.push_back(kInt4Oid); break;
+        case Kind::DateTime: declared.push_back(kTimestampOid); break;
+        }
+    }
+
+    // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
+    // so that a failing statement undoes only the procedure's own statements. Outside one, a body
+    // of several statements, or one that writes, is a transaction of its own.
+    enum { None, Savepoint, Own } mode = None;
+    if (PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
+        mode = Savepoint;
+    else if (!proc.onlyReads || proc.body.size() > 1)
+        mode = Own;
+    const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
+    if (mode == Savepoint)
+        runRaw("SAVEPOINT qm_procedure", what);
+    else if (mode == Own)
+        {
+        runRaw("BEGIN", what);
+        if (!proc.onlyReads)
+            runRaw(kSaveLock, what);
+    }
+
+    std::shared_ptr<Recordset> result;
+    try {
+        for (size_t s = 0; s < proc.body.size(); ++s) {
+            const std::vector<int>& args = proc.arguments[s];
+            std::vector<const char*> values;
+            std::vector<int> lengths;
+            std::vector<unsigned> types;
+            for (int k : args) {
+                const auto idx = static_cast<size_t>(k);
+                values.push_back(nulls[idx] ? nullptr : texts[idx].constData());
+                lengths.push_back(static_cast<int>(texts[idx].size()));
+                types.push_back(declared[idx]);
+            }
+            if (auto rs = run(proc.body[s], types, values, lengths, what))
+                result = rs;
+        }
+    } catch (...) {
+        if (mode == Savepoint)
+            PQclear(PQexec(m_conn, "ROLLBACK TO qm_procedure; RELEASE qm_procedure"));
+        else if (mode == Own)
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+        throw;
+    }
+    if (mode == Savepoint) {
+        runRaw("RELEASE qm_procedure", what);
+    } else if (mode == Own) {
+        Result r{PQexec(m_conn, "COMMIT")};
+        if (!isOk(r.r) || qstrcmp(PQcmdStatus(r.r), "COMMIT") != 0) {
+            const QString msg = serverMessage(r.r, m_conn);
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+            fail(QStringLiteral("%1 failed: %2").arg(what, msg));
+        }
+    }
+    return result ? result : std::make_shared<Recordset>();
+}
+
+void PostgresBackend::beginTransaction()
+{
+    runRaw("BEGIN", QStringLiteral("Starting a transaction"));
+    m_inTransaction = true;
+    try {
+        runRaw(kSaveLock, QStringLiteral("Starting a transaction"));
+    } catch (...) {
+        rollbackTransaction();
+        throw;
+    }
+}
+
+void PostgresBackend::commitTransaction()
+{
+    m_inTransaction = false;
+    Result r{PQexec(m_conn, "COMMIT")};
+    if (!isOk(r.r))
+        fail(QStringLiteral("Saving the transaction failed: %1").arg(serverMessage(r.r, m_conn)));
+    // The server answers COMMIT of a transaction that an error ended with ROLLBACK.
+    if (qstrcmp(PQcmdStatus(r.r), "COMMIT") != 0)
+        fail(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved."));
+}
+
+void PostgresBackend::rollbackTransaction()
+{
+    m_inTransaction = false;
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        runRaw("ROLLBACK", QStringLiteral("Rolling back the transaction"));
+}
+
+} // namespace qm::data

@@ -1,0 +1,79 @@
+#pragma once
+// The laboratory's database server: PostgreSQL, reached through libpq. The four databases are
+// the schemas laboratory, patient_data, build_file and inventory of one server database, so a
+// save that writes several of them is one transaction. Statements and procedure bodies are the
+// same texts as on the embedded database, mapped by mapPgScript().
+#include "platform/data/Backend.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace qm::data {
+
+class ConnectionString;
+struct PgStatement;
+
+// Where a "Server" value points: a host name or address with an optional port ("labdb",
+// "labdb:5433", "labdb,5433", "[::1]:5433"), or the folder of a server's Unix socket.
+struct PgTarget {
+    QString host;
+    QString port; // empty: the server's default
+};
+// True when `source` names a server rather than an embedded database folder.
+bool parsePgTarget(const QString& source, PgTarget* target);
+// libpq's sslmode for the string's "Encrypt": TLS when the server offers it ("prefer"), required
+// ("yes", "true", "mandatory": "require"), or required with the server's certificate checked
+// ("strict": "verify-full").
+QByteArray pgSslMode(const ConnectionString& cs);
+
+class PostgresBackend : public Backend {
+public:
+    // Connects with the string's user and password, or, for an empty user, as the user of the
+    // operating system (the server's peer or GSS log-in). TLS is used when the server offers
+    // it; "Encrypt=yes" requires it and "Encrypt=strict" also checks the server's certificate.
+    // `database` is the server database (by default the catalog's name in lower case).
+    static std::unique_ptr<PostgresBackend> open(const ConnectionString& cs, const QString& database = {});
+    ~PostgresBackend() override;
+
+    std::shared_ptr<Recordset> execute(const QString& sql, const rt::VariantList& params) override;
+    std::shared_ptr<Recordset> callProcedure(const QString& name, const rt::VariantList& params) override;
+    void beginTransaction() override;
+    void commitTransaction() override;
+    void rollbackTransaction() override;
+    bool inTransaction() const override { return m_inTransaction; }
+
+    // Runs a script without values (schema, data); `what` names it in errors.
+    void runScript(const QString& sql, const QString& what);
+    // Runs text as it is, several statements allowed, no mapping; for the builder's own set-up.
+    void runRaw(const char* sql, const QString& what);
+    pg_conn* handle() const { return m_conn; }
+    bool usesTls() const;
+
+    struct Prepared;
+    struct Procedure;
+
+private:
+    explicit PostgresBackend(pg_conn* conn);
+    void loadSpellings();
+    void requireLiveTransaction() const;
+    Prepared& prepared(const PgStatement& st, const std::vector<unsigned>& types);
+    std::shared_ptr<Recordset> run(const PgStatement& st, const std::vector<unsigned>& types,
+                                   const std::vector<const char*>& values, const std::vector<int>& lengths,
+                                   const QString& what);
+    Procedure& procedure(const QString& name);
+
+    pg_conn* m_conn = nullptr;
+    bool m_inTransaction = false;
+    unsigned m_citextOid = 0;
+    int m_nextStatement = 0;
+    QHash<QByteArray, std::shared_ptr<Prepared>> m_prepared;
+    QHash<QString, std::shared_ptr<Procedure>> m_procedures;
+    QHash<QString, QString> m_spellings;
+};
+
+} // namespace qm::data

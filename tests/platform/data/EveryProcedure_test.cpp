@@ -1,0 +1,197 @@
+// Every procedure under database/procedures, called with demo values on both engines: each
+// loads on the server, runs, and answers there as it does on the embedded database.
+#include "DataFixture.h"
+
+#include "platform/data/SqlText.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+using namespace qm;
+using namespace qm::data;
+using namespace qm::data::test;
+
+namespace {
+
+struct Call {
+    const char* procedure;
+    rt::VariantList args;
+};
+
+const rt::Date kSubmitted = rt::Date::fromParts(2026, 12, 27, 9, 15, 0);
+const rt::Date kLogged = rt::Date::fromParts(2026, 12, 27, 9, 20, 0);
+
+// In order: reads after the writes they should see.
+std::vector<Call> calls()
+{
+    const QString none;
+    rt::VariantList stockCard{QStringLiteral("L"), QStringLiteral("MRG001"), QStringLiteral("LAB-0001L"),
+                              QStringLiteral("IT-GOD-01"), kLogged, QStringLiteral("C6"), QStringLiteral("CHG-26-7001"),
+                              1.0, 0.0, 12.5, QStringLiteral("E1001"), none, none, none, QStringLiteral("E1001"),
+                              QStringLiteral("LAB"), QStringLiteral("LAB"), none, none, none, none, 0, 0, none, 0, none,
+                              none, none, 0, 0, none, none, none};
+    rt::VariantList numeric{QStringLiteral("LAB-0009"), QStringLiteral("CH002"), QStringLiteral("1.1"), QStringLiteral("0.6 - 1.2"),
+                            QStringLiteral("mg/dL"), QStringLiteral("0.6"), QStringLiteral("1.2"), QStringLiteral("97.2"),
+                            QStringLiteral("53 - 106"), QStringLiteral("umol/L"), QStringLiteral("53"), QStringLiteral("106"),
+                            QStringLiteral("88.4"), QStringLiteral("P"), 1, QStringLiteral("S26-0909"), QStringLiteral("fasting"),
+                            QStringLiteral("12/27/2026 09:15 AM"), QStringLiteral("12/27/2026 09:20 AM"), none,
+                            QStringLiteral("E1001"), QStringLiteral("N"), QStringLiteral("Jaffe"), QStringLiteral("12/27/2026 10:00 AM")};
+    rt::VariantList entry{QStringLiteral("LAB-0604"), QStringLiteral("3.5"), QStringLiteral("5.1"), QStringLiteral("Potassium"),
+                          QStringLiteral("6.2"), QStringLiteral("6.2"), none, none, none, none, none, none, none,
+                          QStringLiteral("hemolysed"), QStringLiteral("S26-0604"), kSubmitted, kLogged, none, 1,
+                          QStringLiteral("CH004"), none, none, none, 0, QStringLiteral("ISE"), kLogged};
+    rt::VariantList widal{QStringLiteral("LAB-0806"), QStringLiteral("12/27/2026 09:15 AM"), QStringLiteral("12/27/2026 09:20 AM"),
+                          QStringLiteral("S26-0806")};
+    for (int i = 1; i <= 30; ++i)
+        widal.push_back(i % 4 == 0 ? QStringLiteral("+") : QString());
+    widal.insert(widal.end(), {QStringLiteral("Slide"), QStringLiteral("repeat"), QStringLiteral("Slide"),
+                               QStringLiteral("12/27/2026 10:00 AM")});
+    rt::VariantList normalRange{QStringLiteral("LAB-1712")};
+    for (int i = 1; i <= 22; ++i)
+        normalRange.push_back(i == 10 ? QStringLiteral("3") : QStringLiteral("1.%1").arg(i));
+    rt::VariantList ana{QStringLiteral("LAB-1720")};
+    for (int i = 1; i <= 15; ++i)
+        ana.push_back(QStringLiteral("value %1").arg(i));
+    return {
+        {"Lab_Get_PatientInformation", {QStringLiteral("LAB-0001")}},
+        {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-0001")}},
+        {"Lab_FormMaker_FillReagentValues", {QStringLiteral("LAB-0009"), QStringLiteral("0")}},
+        {"Lab_FormMaker_FillInstrumentValues", {QStringLiteral("LAB-0009"), QStringLiteral("VITROS"), QStringLiteral("0")}},
+        {"Lab_FormMaker_SaveResultWithNormalValues", numeric},
+        {"Lab_FormMaker_GetResult_ReagentValues", {QStringLiteral("LAB-0009")}},
+        {"Lab_FormMaker_GetResult", {QStringLiteral("lab-0009 ")}},
+        {"Lab_Report_ResultWithNormalValues", {QStringLiteral("LAB-0009"), none}},
+        {"Lab_BF_GetAgeNValues", {QStringLiteral("CH002"), none}},
+        {"Lab_BF_GetAgeNValues", {QStringLiteral("CH002"), QStringLiteral("1")}},
+        {"Lab_BF_GetReagentNValues", {QStringLiteral("CH001"), QStringLiteral("RG001")}},
+        {"Lab_BF_SearchReagentNValues", {QStringLiteral("CH001")}},
+        {"Inventory.dbo.Drug_AddStockCard", stockCard},
+        {"Lab_CheckReagents", {QStringLiteral("CHG-26-7001"), QStringLiteral("LAB-0001L")}},
+        {"Count_VitrosResult", {QStringLiteral("S26-0109U"), none}},
+        {"Count_VitrosResult", {QStringLiteral("S26-0109U"), QStringLiteral("Crea")}},
+        {"get_Vitros_result_per_exam", {QStringLiteral("S26-0109U"), QStringLiteral("Crea")}},
+        {"Lab_getInstrumentResult", {QStringLiteral("S26-0109S"), QStringLiteral("LAB-0009"), QStringLiteral("0")}},
+        {"LAB_Save_VerifyResults", {QStringLiteral("LAB-0009"), QStringLiteral("E1002")}},
+        {"Lab_GetAgeCode", {QStringLiteral("P")}},
+        {"Lab_GetReagentCode", {QStringLiteral("P")}},
+        {"Lab_GetDefaultPatho", {QStringLiteral("LAB-0001")}},
+        {"Lab_UpdateMedTech", {QStringLiteral("LAB-0009"), QStringLiteral("E1001"), QStringLiteral("Paolo Mendoza, MD")}},
+        {"Lab_GetSelectedMedtech", {QStringLiteral("LAB-0009")}},
+        {"Lab_GetSelectedMedtech_New", {QStringLiteral("e1001")}},
+        {"Lab_UpdateVerified", {QStringLiteral("LAB-0009"), QStringLiteral("E1001"), QStringLiteral("E1002"), QStringLiteral("Paolo Mendoza, MD")}},
+        {"Lab_GetVerifiedMedtech", {QStringLiteral("LAB-0009")}},
+        {"Lab_GetVerifiedMedtech_new", {QStringLiteral("E1002")}},
+        {"Lab_Inv_RetrieveReagent_PerExam", {QStringLiteral("3"), QStringLiteral("CH001"), none, none}},
+        {"Lab_Inv_RetrieveReagent_PerExam", {QStringLiteral("1"), QStringLiteral("CH001"), none, QStringLiteral("RG001")}},
+        {"Lab_ResultEntryDLL_SaveToLogbook", {QStringLiteral("LAB-0604"), none, QStringLiteral("E1001"), kSubmitted, kLogged,
+                                              QStringLiteral("S26-0604")}},
+        {"Lab_ResultEntryDLL_SaveIndividualResultEntries", entry},
+        {"Lab_FormMaker_GetResult", {QStringLiteral("LAB-0604")}},
+        {"Lab_SearchDoctor", {QStringLiteral("1"), QStringLiteral("m")}},
+        {"Lab_SearchDoctor", {QStringLiteral("2"), none}},
+        {"Lab_SearchMedTech", {QStringLiteral("s")}},
+        {"sp_listsearchmedtech", {0, QStringLiteral("b")}},
+        {"sp_listsearchmedtech", {1, QStringLiteral("e1003")}},
+        {"fn_LabIsAgeNValueFormat", {QStringLiteral("CH002")}},
+        {"fn_LabIsReagentNValueFormat", {QStringLiteral("CH001")}},
+        {"fn_LabIsReagentNValueFormat", {QStringLiteral("CH002")}},
+        // The cut-off window: a grid of two requests, the threshold lookup, the short form, Widal.
+        {"Lab_FormMaker_FillExams", {QStringLiteral("LAB-0801"), QStringLiteral("0")}},
+        {"Lab_FormMaker_ThresholdValue", {QStringLiteral("LAB-0803"), QStringLiteral("0"), QStringLiteral("LAB-0803"),
+                                          QStringLiteral("SE012")}},
+        {"Laboratory..Lab_SaveWithCutOff", {QStringLiteral("S26-0801"), kSubmitted, kLogged, QStringLiteral("LAB-0802"),
+                                            QStringLiteral("SE011"), QStringLiteral("5"), QStringLiteral("Anti-HCV"),
+                                            QStringLiteral("3.80"), QStringLiteral("REACTIVE"), QStringLiteral("1.00"),
+                                            QStringLiteral("repeat"), 2, QStringLiteral("CLIA"), kLogged}},
+        {"LABORATORY..Lab_GetResultWithCutOff", {QStringLiteral("LAB-0801")}},
+        {"Lab_ResultEntryDLL_SaveIndividualResultEntries",
+         {QStringLiteral("LAB-0804"), none, none, QStringLiteral("IU/mL"), none, QStringLiteral("12"), none, none, none, none,
+          none, none, none, QStringLiteral("lipaemic"), QStringLiteral("S26-0804"), kSubmitted, kLogged, none, 1,
+          QStringLiteral("RF"), QStringLiteral("borderline"), QStringLiteral("Latex"), kLogged, 3, QStringLiteral("Latex"),
+          kLogged}},
+        {"LABORATORY..Lab_FormMaker_GetResult_ShortForm", {QStringLiteral("LAB-0804"), QStringLiteral("0")}},
+        {"Lab_Save_Widal", widal},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-0806")}},
+        {"LABORATORY..lab_getresulthcodes", {QStringLiteral("LAB-0807")}},
+        // The custom window: single, and the batch of one order, saved and read back.
+        {"Lab_GetResultExamFormats", {QStringLiteral("CHG-26-7902"), QStringLiteral("K")}},
+        {"Lab_Get_HCValues", {QStringLiteral("CU003")}},
+        {"Lab_Get_HCValuesBatch", {QStringLiteral("CU001"), QStringLiteral("CU002"), QStringLiteral("CU003"), QStringLiteral(" ")}},
+        {"Lab_SaveResultCustom", {QStringLiteral("LAB-0902"), QStringLiteral("CU001"), QStringLiteral("Opiates"),
+                                  QStringLiteral("NEGATIVE"), QStringLiteral("NEGATIVE"), QStringLiteral("3"), none,
+                                  QStringLiteral("ok"), QStringLiteral("S26-0902"), QStringLiteral("12/27/2026 09:15 AM"),
+                                  QStringLiteral("12/27/2026 10:00 AM")}},
+        {"Lab_GetResultCustom", {QStringLiteral("LAB-0902")}},
+        {"Lab_GetResultCustomBatch", {QStringLiteral("LAB-0902"), QStringLiteral("LAB-0903"), QStringLiteral("LAB-0904"), none}},
+        {"Lab_Report_CustomRows", {QStringLiteral("LAB-0903")}},
+        // The normal-range window and the ANA panel.
+        {"LAB_Save_ResultNormalRange", normalRange},
+        {"Lab_GetResultNormalRange", {QStringLiteral("LAB-1712")}},
+        {"LAB_Save_ANAPanel", ana},
+        {"Lab_GetResultANAPanel", {QStringLiteral("LAB-1720")}},
+    };
+}
+
+// Equal, but for the moment a procedure stamps with getdate(): any two times of today.
+bool sameValue(const rt::Variant& a, const rt::Variant& b)
+{
+    if (a.isDate() && b.isDate()) {
+        const double now = rt::Date::now().serial;
+        if (std::abs(a.asDate().serial - now) < 0.1 && std::abs(b.asDate().serial - now) < 0.1)
+            return true;
+    }
+    return a == b;
+}
+
+class EveryProcedureTest : public DataTest {
+protected:
+    void SetUp() override
+    {
+        build(); // the embedded database
+        server = std::make_unique<Connection>();
+        const qm::test::PgServer& pg = qm::test::PgServer::instance();
+        BuildServerDatabase(pg.connectionString(), sourceDir(), true, {}, true);
+        server->Open(pg.connectionString());
+    }
+    std::unique_ptr<Connection> server;
+};
+
+TEST_F(EveryProcedureTest, AnswersAlikeOnBothEngines)
+{
+    QSet<QString> called;
+    for (const Call& c : calls()) {
+        const QString name = QString::fromLatin1(c.procedure);
+        called.insert(splitQualifiedName(name).object.toLower());
+        std::shared_ptr<Recordset> embedded, onServer;
+        try {
+            embedded = cn->CallProcedure(name, c.args);
+        } catch (const rt::RuntimeError& e) {
+            ADD_FAILURE() << c.procedure << " on the embedded database: " << qPrintable(e.description());
+            continue;
+        }
+        try {
+            onServer = server->CallProcedure(name, c.args);
+        } catch (const rt::RuntimeError& e) {
+            ADD_FAILURE() << c.procedure << " on the server: " << qPrintable(e.description());
+            continue;
+        }
+        ASSERT_EQ(embedded->State(), onServer->State()) << c.procedure;
+        if (embedded->State() == 0)
+            continue;
+        EXPECT_EQ(onServer->FieldNames(), embedded->FieldNames()) << c.procedure;
+        ASSERT_EQ(onServer->RecordCount(), embedded->RecordCount()) << c.procedure;
+        for (size_t r = 0; r < embedded->Rows().size(); ++r)
+            for (size_t f = 0; f < embedded->Rows()[r].size(); ++f)
+                EXPECT_TRUE(sameValue(embedded->Rows()[r][f], onServer->Rows()[r][f]))
+                    << c.procedure << " row " << r << " " << qPrintable(embedded->FieldName(static_cast<int>(f))) << ": "
+                    << qPrintable(embedded->Rows()[r][f].debugText()) << " vs " << qPrintable(onServer->Rows()[r][f].debugText());
+    }
+    // A procedure file added later needs its call here.
+    for (const QString& db : {QStringLiteral("LABORATORY"), QStringLiteral("Inventory")})
+        for (const QString& file : QDir(sourceDir() + QStringLiteral("/procedures/") + db).entryList({QStringLiteral("*.sql")}))
+            EXPECT_TRUE(called.contains(QFileInfo(file).completeBaseName().toLower())) << qPrintable(file) << " is never called";
+}
+
+} // namespace
