@@ -99,6 +99,20 @@ protected:
         return cn().Execute(sql, params)->Fields(0);
     }
     void exec(const QString& sql, const qm::rt::VariantList& params = {}) { cn().Execute(sql, params); }
+    // The first column of every row of a query, as texts.
+    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
+    {
+        QStringList out;
+        auto rs = cn().Execute(sql, params);
+        for (; !rs->EOF_(); rs->MoveNext())
+            out << qm::rt::TextOf(rs->Fields(0));
+        return out;
+    }
+    // The rows of `table` for one request.
+    int count(const QString& table, const QString& request)
+    {
+        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
+    }
 
     TempConfig config;
     QTemporaryDir dir;

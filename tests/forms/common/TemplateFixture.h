@@ -3,6 +3,7 @@
 // fixture) with the signatories stand-in in place of the component's dialog and reports printed
 // to PDF files.
 #include "entry/EntryFixture.h"
+#include "support/Files.h"
 #include "TestMedTech.h"
 
 #include "entry/modMain.h"
@@ -183,31 +184,9 @@ protected:
         });
     }
 
-    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
-    {
-        QStringList out;
-        auto rs = cn().Execute(sql, params);
-        for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0));
-        return out;
-    }
     QStringList saveLog() { return column(QStringLiteral("SELECT What FROM tbTestLog ORDER BY Seq")); }
-    int count(const QString& table, const QString& request)
-    {
-        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
-    }
 
-    QString printedText() const
-    {
-        QString text;
-        for (const QString& f : QDir(prints.path()).entryList(QDir::Files)) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(f), QStringLiteral("-")});
-            p.waitForFinished(30000);
-            text += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return text;
-    }
+    QString printedText() const { return printedPdfText(prints.path()); }
     int printedFiles() const { return int(QDir(prints.path()).entryList(QDir::Files).size()); }
 
     QTemporaryDir prints;

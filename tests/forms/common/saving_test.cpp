@@ -155,6 +155,7 @@ TEST_F(SavingTest, AFailingStatementLeavesNothingOfTheSave)
                                                          {"result", "the result was refused"},
                                                          {"verification", "the verification was refused"},
                                                          {"stockcard", "the stock card refused the line"}};
+    const int demoLogbook = qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabLogbook")));
     for (const auto& [fault, text] : faults) {
         SCOPED_TRACE(fault);
         exec(QStringLiteral("UPDATE tbTestFault SET What = ?"), {QString::fromLatin1(fault)});
@@ -169,7 +170,7 @@ TEST_F(SavingTest, AFailingStatementLeavesNothingOfTheSave)
 
         for (const char* table : {"tbLabLogbook", "tbTestResult", "tbLabVerification", "tbTestLog"})
             EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))),
-                      QLatin1String(table) == QLatin1String("tbLabLogbook") ? 1 : 0) // the demo's LAB-0001
+                      QLatin1String(table) == QLatin1String("tbLabLogbook") ? demoLogbook : 0) // the demo's rows
                 << table;
         EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM Inventory..tbInvStockCard"))), 0);
         const auto messages = user.messages();

@@ -3,6 +3,7 @@
 // numeric-results window opened either on its own (loaded for a request, as the entry class
 // loads it) or through Show_ResultEntry with a scripted user working in it.
 #include "entry/EntryFixture.h"
+#include "support/Files.h"
 
 #include "entry/modMain.h"
 #include "entry/modReport.h"
@@ -139,18 +140,6 @@ protected:
         ScriptedUser::settle();
     }
 
-    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
-    {
-        QStringList out;
-        auto rs = cn().Execute(sql, params);
-        for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0));
-        return out;
-    }
-    int count(const QString& table, const QString& request)
-    {
-        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
-    }
     // The saved rows of a request as "name|sResult|sUnit|sNValues|CResult|CUnit|Verified".
     QStringList savedRows(const QString& request)
     {
@@ -161,17 +150,7 @@ protected:
     }
 
     QStringList printedFiles() const { return QDir(prints.path()).entryList(QDir::Files); }
-    QString printedText() const
-    {
-        QString text;
-        for (const QString& f : printedFiles()) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(f), QStringLiteral("-")});
-            p.waitForFinished(30000);
-            text += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return text;
-    }
+    QString printedText() const { return printedPdfText(prints.path()); }
 
     QTemporaryDir prints;
     std::unique_ptr<frmWithNormalValues> window;

@@ -3,6 +3,7 @@
 // dialog, reports from the project's report folder printed to PDF files, and a trigger that
 // makes the save of one line fail when tbTestFault names it ("LAB-0601/SE003").
 #include "entry/EntryFixture.h"
+#include "support/Files.h"
 
 #include "entry/modMain.h"
 #include "entry/modReport.h"
@@ -125,30 +126,8 @@ protected:
         });
     }
 
-    QStringList column(const QString& sql, const qm::rt::VariantList& params = {})
-    {
-        QStringList out;
-        auto rs = cn().Execute(sql, params);
-        for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0));
-        return out;
-    }
-    int count(const QString& table, const QString& request)
-    {
-        return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE RequestNum = ?").arg(table), {request}));
-    }
 
-    QString printedText() const
-    {
-        QString text;
-        for (const QString& f : QDir(prints.path()).entryList(QDir::Files)) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(f), QStringLiteral("-")});
-            p.waitForFinished(30000);
-            text += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return text;
-    }
+    QString printedText() const { return printedPdfText(prints.path()); }
     QStringList printedFiles() const { return QDir(prints.path()).entryList(QDir::Files); }
 
     QTemporaryDir prints;

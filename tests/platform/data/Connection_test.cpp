@@ -156,7 +156,8 @@ TEST_F(ConnectionTest, NamesReachTheRightDatabaseInAnyCase)
         EXPECT_EQ(scalar(QString::fromUtf8(sql)), rt::Variant(1)) << sql;
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from laboratory..tblablogbook where requestnum = ?"), {QStringLiteral("LAB-0001")}),
               rt::Variant(1));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from Laboratory.dbo.tbLabLogbook")), rt::Variant(1));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from Laboratory.dbo.tbLabLogbook where RequestNum = 'LAB-0001'")),
+              rt::Variant(1));
 }
 
 TEST_F(ConnectionTest, ServerDateIsTheMachinesLocalTime)

@@ -206,7 +206,7 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
         const char* picked; // the key property of the first row
     };
     const Case cases[] = {
-        {1, "", "", 18, "LabExam", "SE004"}, // by name: Blood Typing first
+        {1, "", "", 27, "LabExam", "SE004"}, // by name: Blood Typing first
         {2, "", "", 5, "Specimen", "Blood"},
         {3, "", "", 3, "Company", "Harbour Health Cooperative"},
         {5, "urin", "", 2, "ExamSpecimen", "MB001/S03"}, // urinalysis, and a culture of urine
