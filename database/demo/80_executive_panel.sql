@@ -78,6 +78,22 @@ INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, Doc
     ('LAB-0456', 'V260452', 'H000452', '589', '2026-12-26 09:10:00', 'D001', 'N', 'CHG-26-7456', '', 'N', 'N', NULL, 'D002', NULL, NULL, NULL, '2026-12-26 12:00:00'),
     ('LAB-0457', 'V260453', 'H000453', '310', '2026-12-27 09:20:00', 'D001', 'N', 'CHG-26-7457', '', 'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);
 
+-- What the stand-in host passes for these requests (the demo launcher reads it): the layout index
+-- of each package, the exam ID of each panel.
+CREATE TABLE tbHostDemoRequest (
+    RequestNum  TEXT COLLATE CI PRIMARY KEY,
+    ResultIndex INTEGER,
+    ExamID      TEXT COLLATE CI
+);
+INSERT INTO tbHostDemoRequest (RequestNum, ResultIndex, ExamID) VALUES
+    ('LAB-0451', 0, NULL),
+    ('LAB-0452', 1, NULL),
+    ('LAB-0453', 2, NULL),
+    ('LAB-0454', 3, NULL),
+    ('LAB-0455', NULL, '284'),
+    ('LAB-0456', NULL, '589'),
+    ('LAB-0457', NULL, '310');
+
 INSERT INTO tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, EntryMode, Remarks,
                                AccessionNum, Method, DateFinished, InstrumentID) VALUES
     ('LAB-0452', '2026-12-26 07:55:00', '2026-12-26 07:50:00', '2026-12-26 11:05:00', 1, '', '', '', '2026-12-26 11:00:00', NULL),
