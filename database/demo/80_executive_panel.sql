@@ -78,13 +78,8 @@ INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, Doc
     ('LAB-0456', 'V260452', 'H000452', '589', '2026-12-26 09:10:00', 'D001', 'N', 'CHG-26-7456', '', 'N', 'N', NULL, 'D002', NULL, NULL, NULL, '2026-12-26 12:00:00'),
     ('LAB-0457', 'V260453', 'H000453', '310', '2026-12-27 09:20:00', 'D001', 'N', 'CHG-26-7457', '', 'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL);
 
--- What the stand-in host passes for these requests (the demo launcher reads it): the layout index
--- of each package, the exam ID of each panel.
-CREATE TABLE tbHostDemoRequest (
-    RequestNum  TEXT COLLATE CI PRIMARY KEY,
-    ResultIndex INTEGER,
-    ExamID      TEXT COLLATE CI
-);
+-- What the stand-in host passes for these requests: the layout index of each package, the exam
+-- ID of each panel.
 INSERT INTO tbHostDemoRequest (RequestNum, ResultIndex, ExamID) VALUES
     ('LAB-0451', 0, NULL),
     ('LAB-0452', 1, NULL),

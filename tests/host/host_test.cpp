@@ -103,6 +103,14 @@ TEST_F(HostTest, DemoShowsTheListOfRequests)
         << run.out.toStdString();
 }
 
+TEST_F(HostTest, ARequestOpensWithTheExamIDAndLayoutIndexGiven)
+{
+    const HostRun run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-0456"),
+                              QStringLiteral("--exam-id"), QStringLiteral("589"), QStringLiteral("--exit-when-shown")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmPanel \"Panel\""))) << run.out.toStdString();
+}
+
 TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)
 {
     struct Case {

@@ -6,7 +6,8 @@
 // exam's name. Each window says which procedures, columns and boxes are its own.
 //
 // The grid's rows are deleted and written again only when a test list or saved rows are bound:
-// a window without an exam to show saves no rows, and deletes none.
+// a window without an exam to show (no package for the host's index, no panel named) saves no
+// rows, and deletes none.
 #include "forms/common/CellEditor.h"
 #include "forms/common/ResultForm.h"
 
@@ -57,8 +58,9 @@ public:
 protected:
     // The exam whose test list, saved rows and report the window shows.
     virtual QString ExamID() const = 0;
-    // Whether the window has an exam to bind a test list for.
-    virtual bool HasExam() const { return true; }
+    // Whether the window has an exam to bind a test list for: without one the grid stays unbound,
+    // and a save neither deletes nor writes the request's saved rows.
+    bool HasExam() const { return !ExamID().isEmpty(); }
 
     // Call from the window's SetupUi after its Designer class made the controls.
     void Setup_Panel();

@@ -58,5 +58,3 @@ void frmExecutive::Form_Load()
 }
 
 QString frmExecutive::ExamID() const { return modMain::ctx().strPackageExamID; }
-
-bool frmExecutive::HasExam() const { return !modMain::ctx().strPackageExamID.isEmpty(); }

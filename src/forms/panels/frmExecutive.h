@@ -23,7 +23,6 @@ protected:
     void SetupUi() override;
     void Form_Load() override;
     QString ExamID() const override;
-    bool HasExam() const override;
 
 private:
     std::unique_ptr<Ui::frmExecutive> ui;

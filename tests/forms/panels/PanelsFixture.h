@@ -162,6 +162,19 @@ protected:
         ScriptedUser::settle();
         ASSERT_TRUE(ScriptedUser::type(f, QLatin1String(array), text, index));
     }
+    // The test names of the grid's rows, each checked for its tint.
+    static QStringList tintedNames(Form& f)
+    {
+        FlexGrid& g = grid(f);
+        QStringList names;
+        for (int r = 1; r < g.Rows(); ++r) {
+            names << g.TextMatrix(r, 2);
+            g.setCol(2);
+            g.setRow(r);
+            EXPECT_EQ(g.CellBackColor(), 0xBAD5ED) << r;
+        }
+        return names;
+    }
     static QStringList rowOf(Form& f, int row, std::initializer_list<int> cols)
     {
         QStringList out;

@@ -53,14 +53,7 @@ TEST_F(ExecutiveTest, TheHostsIndexChoosesThePackageAndItsTestList)
         const qm::rt::Date before = qm::rt::Date::now();
         const Run run = road(QLatin1String(c.request), c.index, [&](Form& f) {
             FlexGrid& g = grid(f);
-            QStringList names;
-            for (int r = 1; r < g.Rows(); ++r) {
-                names << g.TextMatrix(r, 2);
-                g.setCol(2);
-                g.setRow(r);
-                EXPECT_EQ(g.CellBackColor(), 0xBAD5ED) << r;
-            }
-            EXPECT_EQ(names, c.tests);
+            EXPECT_EQ(tintedNames(f), c.tests);
             EXPECT_EQ(g.TextMatrix(1, 0), QLatin1String(c.package));
             const int widths[] = {0, 0, 3500, 0, 0, 0, 1200, 1000, 1000, 825, 825, 900};
             for (int col = 0; col < 12; ++col)
@@ -271,6 +264,32 @@ TEST_F(ExecutiveTest, ASavedRequestLoadsEveryTabAndIsSavedOver)
     EXPECT_TRUE(text.contains("188"));
     EXPECT_TRUE(text.contains("Straw"));
     EXPECT_TRUE(text.contains("No ova seen"));
+}
+
+TEST_F(ExecutiveTest, FewerSavedRowsThanTestsAndANullBoxLoadAsSaved)
+{
+    exec("DELETE FROM tbLABResultExecutivePanel WHERE RequestNum = 'LAB-0452' AND TestCode IN ('TRIG', 'SGPT')");
+    exec("UPDATE tbLabResultExecutiveCBC SET Platelets = NULL WHERE RequestNum = 'LAB-0452'");
+    const Run run = road(QStringLiteral("LAB-0452"), 1, [](Form& f) {
+        EXPECT_EQ(tintedNames(f), QStringList({"Fasting Blood Sugar", "Total Cholesterol", "Glycated Hemoglobin"}));
+        EXPECT_EQ(box(f, "txtResult", 11).Text(), "");
+        EXPECT_EQ(box(f, "txtResult", 12).Text(), "88");
+    }, QString());
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+}
+
+TEST_F(ExecutiveTest, EscLeavesWithoutSaving)
+{
+    const Run run = road(QStringLiteral("LAB-0451"), 0, [](Form& f) {
+        typeInCell(f, 1, 9, QStringLiteral("99"));
+        ScriptedUser::pressKey(f, Qt::Key_Escape);
+        ScriptedUser::settle();
+        EXPECT_FALSE(f.IsLoaded());
+    }, QString());
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_EQ(run.signatoryShowings, 0);
+    for (const char* table : {"tbLABResultExecutivePanel", "tbLabResultExecutiveCBC", "tbLabLogbook"})
+        EXPECT_EQ(count(QLatin1String(table), QStringLiteral("LAB-0451")), 0) << table;
 }
 
 TEST_F(ExecutiveTest, ACancelledSignatoriesDialogStillPrints)

@@ -191,16 +191,20 @@ TEST_F(PanelTest, ASavedPanelLoadsAndItsRowsAreReplaced)
     EXPECT_TRUE(printedText().contains("Hematinic Panel"));
 }
 
-TEST_F(PanelTest, WithoutAnExamIDTheReportNamesNone)
+TEST_F(PanelTest, WithoutAnExamIDNoRowsAreSavedOrDeletedAndTheReportNamesNone)
 {
-    // The host never called Get_ExamID.
+    const QStringList saved = savedRows(QStringLiteral("LAB-0456"));
+    ASSERT_EQ(saved.size(), 3);
+    // The host names no panel exam.
     const QString none;
-    const Run run = road(QStringLiteral("LAB-0457"), 0, [](Form& f) {
+    const Run run = road(QStringLiteral("LAB-0456"), 0, [](Form& f) {
         EXPECT_EQ(grid(f).Rows(), 1);
         box(f, "txtResult", 0).setText(QStringLiteral("13.0"));
     }, QStringLiteral("cmdSave"), QStringLiteral("cmdFinish"), &none);
     ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     EXPECT_EQ(ctx().strExamID, "");
+    EXPECT_EQ(savedRows(QStringLiteral("LAB-0456")), saved);
+    EXPECT_TRUE(cbc(QStringLiteral("LAB-0456")).startsWith("13.0|"));
     EXPECT_EQ(run.previews, 1);
     const QString text = printedText();
     EXPECT_TRUE(text.contains("No test results saved."));
