@@ -1,5 +1,5 @@
 // Pictures to look at: each tab of the package and the panel window with a saved request loaded,
-// written beside the build as PNG files.
+// and the pages of their reports, written beside the build as PNG files.
 #include "PanelsFixture.h"
 
 using namespace panels::test;
@@ -42,6 +42,27 @@ TEST_F(PicturesTest, EachTabOfBothWindows)
     for (const char* name : {"frmExecutive_Test", "frmExecutive_CBC", "frmExecutive_Urinalysis", "frmExecutive_Stool",
                              "frmPanel_Test", "frmPanel_CBC", "frmPanel_Urinalysis"})
         EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
+}
+
+TEST_F(PicturesTest, ThePrintedPagesOfBothReports)
+{
+    const QString out = QStringLiteral(QM_BUILD_DIR "/pictures");
+    QDir().mkpath(out);
+    const auto page = [&](const QString& name) {
+        ASSERT_EQ(printedFiles().size(), 1);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                             QDir(prints.path()).filePath(printedFiles()[0]), out + "/" + name});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        QFile::remove(QDir(prints.path()).filePath(printedFiles()[0]));
+    };
+    const Run executive = road(QStringLiteral("LAB-0452"), 1, [](Form&) {});
+    ASSERT_TRUE(executive.failures.isEmpty()) << executive.failures.join('\n').toStdString();
+    page(QStringLiteral("ExecutivePanel"));
+    const Run panel = panelRoad(QStringLiteral("LAB-0456"), QStringLiteral("589"), [](Form&) {});
+    ASSERT_TRUE(panel.failures.isEmpty()) << panel.failures.join('\n').toStdString();
+    page(QStringLiteral("OtherPanel"));
 }
 
 } // namespace
