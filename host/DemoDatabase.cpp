@@ -53,6 +53,16 @@ DemoPaths BuildDemo(const QString& folder)
     return paths;
 }
 
+QString DemoRequest::HostCall() const
+{
+    QStringList calls;
+    if (resultIndex)
+        calls << QStringLiteral("intResult %1").arg(*resultIndex);
+    if (examId)
+        calls << QStringLiteral("Get_ExamID %1").arg(*examId);
+    return calls.join(QStringLiteral(", "));
+}
+
 std::vector<DemoRequest> ListDemoRequests()
 {
     data::Connection cn;
@@ -60,14 +70,20 @@ std::vector<DemoRequest> ListDemoRequests()
                            "Initial Catalog=LABORATORY;Data Source=")
             + data::quoteConnectionValue(settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server"))));
     auto rs = cn.Execute(QStringLiteral(
-        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType "
+        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID "
         "FROM tbLabRequest r JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
-        "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode ORDER BY r.RequestNum"));
+        "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode "
+        "LEFT JOIN tbHostDemoRequest h ON h.RequestNum = r.RequestNum ORDER BY r.RequestNum"));
     std::vector<DemoRequest> out;
     for (; !rs->EOF_(); rs->MoveNext()) {
         auto text = [&](const char* f) { return rt::TextOf(rs->Fields(QString::fromLatin1(f))); };
-        out.push_back({text("RequestNum"), text("LastName") + QStringLiteral(", ") + text("FirstName"),
-                       text("ExamName"), text("FormType"), text("ValueType")});
+        DemoRequest r{text("RequestNum"), text("LastName") + QStringLiteral(", ") + text("FirstName"),
+                      text("ExamName"), text("FormType"), text("ValueType")};
+        if (!rs->Fields(QStringLiteral("ResultIndex")).isNull())
+            r.resultIndex = rt::CInt(rs->Fields(QStringLiteral("ResultIndex")));
+        if (!rs->Fields(QStringLiteral("ExamID")).isNull())
+            r.examId = text("ExamID");
+        out.push_back(r);
     }
     rs->Close();
     cn.Close();

@@ -2,6 +2,7 @@
 // The demo set-up of the host: the embedded database with its demo data, built fresh in a folder
 // of its own, and a private settings folder beside it that points the component at it.
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -12,6 +13,12 @@ struct DemoRequest {
     QString exam;
     QString formType;
     QString valueType;
+    // What the host passes for this request where the demo names it: the layout index
+    // (intResult) and the exam ID (Get_ExamID); otherwise the host's own.
+    std::optional<int> resultIndex;
+    std::optional<QString> examId;
+    // "intResult 1", "Get_ExamID 589", both, or empty.
+    QString HostCall() const;
 };
 
 // $XDG_DATA_HOME/quenmoor/demo, else ~/.local/share/quenmoor/demo.

@@ -14,12 +14,12 @@ DemoLauncher::DemoLauncher(std::vector<DemoRequest> requests, const QString& fol
     ui->setupUi(this);
     ui->lblFolder->setText(tr("Demo database: %1").arg(QDir::toNativeSeparators(folder)));
     auto* t = ui->tblRequests;
-    t->setColumnCount(4);
-    t->setHorizontalHeaderLabels({tr("Request"), tr("Patient"), tr("Exam"), tr("Format")});
+    t->setColumnCount(5);
+    t->setHorizontalHeaderLabels({tr("Request"), tr("Patient"), tr("Exam"), tr("Format"), tr("Host passes")});
     t->setRowCount(int(m_requests.size()));
     for (int r = 0; r < int(m_requests.size()); ++r) {
         const DemoRequest& q = m_requests[r];
-        const QStringList cells{q.requestNum, q.patient, q.exam, q.formType + QLatin1Char('/') + q.valueType};
+        const QStringList cells{q.requestNum, q.patient, q.exam, q.formType + QLatin1Char('/') + q.valueType, q.HostCall()};
         for (int c = 0; c < cells.size(); ++c)
             t->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -38,7 +38,8 @@ void DemoLauncher::OpenSelected()
     const int row = ui->tblRequests->currentRow();
     if (row < 0 || row >= int(m_requests.size()))
         return;
-    m_entry.Open(m_requests[row].requestNum);
+    const DemoRequest& q = m_requests[row];
+    m_entry.Open(q.requestNum, q.resultIndex, q.examId);
     ui->tblRequests->setFocus();
 }
 

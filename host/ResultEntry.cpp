@@ -54,14 +54,18 @@ QObject* ResultEntry::entry()
     return m_entry.get();
 }
 
-bool ResultEntry::Open(const QString& requestNum)
+bool ResultEntry::Open(const QString& requestNum, std::optional<int> resultIndex, const std::optional<QString>& examId)
 {
     QObject* e = entry();
     if (!e)
         return false;
     return forms::RunEvent(nullptr, [&] {
+        const std::optional<QString> exam = examId ? examId : m_properties.examId;
+        if (exam && !QMetaObject::invokeMethod(e, "Get_ExamID", Qt::DirectConnection, Q_ARG(QString, *exam)))
+            rt::raise(rt::errNoSuchMember, QStringLiteral("%1 has no Get_ExamID.").arg(kProgId));
+        const int index = resultIndex.value_or(m_properties.resultIndex);
         const bool called = QMetaObject::invokeMethod(e, "Show_ResultEntry", Qt::DirectConnection,
-                                                      Q_ARG(QString, requestNum), Q_ARG(int, m_properties.resultIndex),
+                                                      Q_ARG(QString, requestNum), Q_ARG(int, index),
                                                       Q_ARG(int, 2350), Q_ARG(QVariant, QVariant(100)));
         if (!called)
             rt::raise(rt::errNoSuchMember, QStringLiteral("%1 has no Show_ResultEntry.").arg(kProgId));

@@ -4,6 +4,7 @@
 // none reaches the event loop.
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -18,6 +19,7 @@ struct HostProperties {
     bool editMode = false;
     int entryMode = 0;
     int resultIndex = 0;
+    std::optional<QString> examId; // passed through Get_ExamID before each request
 };
 
 class ResultEntry {
@@ -25,8 +27,10 @@ public:
     explicit ResultEntry(HostProperties properties);
     ~ResultEntry();
 
-    // Opens one request modally; returns false when it failed (the error has been shown).
-    bool Open(const QString& requestNum);
+    // Opens one request modally, with the host's layout index unless `resultIndex` is given,
+    // after naming the exam ID (Get_ExamID) when `examId` is; returns false when it failed (the
+    // error has been shown).
+    bool Open(const QString& requestNum, std::optional<int> resultIndex = {}, const std::optional<QString>& examId = {});
 
 private:
     QObject* entry(); // created on first use; null when it could not be (shown)

@@ -63,12 +63,13 @@ int main(int argc, char** argv)
     const QCommandLineOption editMode(QStringLiteral("edit-mode"), QStringLiteral("Open saved results for editing."));
     const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode (a number)."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (a number)."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption examId(QStringLiteral("exam-id"), QStringLiteral("The exam ID named to the component (Get_ExamID) before the request opens."), QStringLiteral("ID"));
     const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Build the demo database afresh, point private settings at it and list its requests to open."));
     const QCommandLineOption listDemo(QStringLiteral("list-demo"), QStringLiteral("Build the demo database afresh and print its requests."));
     QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QStringLiteral("End as soon as the first window is drawn."));
     exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex,
+    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex, examId,
                        request, demo, listDemo, exitWhenShown});
     parser.process(app);
 
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
     props.verifyMode = parser.isSet(verifyMode);
     props.canVerify = parser.isSet(canVerify);
     props.editMode = parser.isSet(editMode);
+    if (parser.isSet(examId))
+        props.examId = parser.value(examId);
     bool ok = true;
     props.entryMode = parser.value(entryMode).toInt(&ok);
     if (ok)
@@ -112,9 +115,12 @@ int main(int argc, char** argv)
         print(info, QStringLiteral("Printed reports: %1").arg(paths.prints));
     }
     if (parser.isSet(listDemo)) {
-        for (const auto& r : requests)
-            print(stdout, QStringList{r.requestNum, r.patient, r.exam, r.formType + QLatin1Char('/') + r.valueType}
-                              .join(QLatin1Char('\t')));
+        for (const auto& r : requests) {
+            QStringList fields{r.requestNum, r.patient, r.exam, r.formType + QLatin1Char('/') + r.valueType};
+            if (!r.HostCall().isEmpty())
+                fields << r.HostCall();
+            print(stdout, fields.join(QLatin1Char('\t')));
+        }
         return 0;
     }
 

@@ -63,6 +63,11 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
     EXPECT_EQ(lines[0], QStringLiteral("LAB-0001\tSmith, Anna\tFasting Blood Sugar\tP/1"));
     EXPECT_EQ(lines[3], QStringLiteral("LAB-0004\tReyes, Daniel\tUrinalysis\tH/U"));
     EXPECT_EQ(lines[7], QStringLiteral("LAB-0008\tLindqvist, Erik\tLipid Profile\tP/1"));
+    // What the host passes with a request, where the demo names it.
+    EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0452\tHaddad, Samir\tExecutive Package B\tH/Z\tintResult 1")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0456\tMoreau, Claire\tHematinic Panel\tH/3\tGet_ExamID 589")))
+        << run.out.toStdString();
 
     const QString db = demoFolder() + QStringLiteral("/db");
     EXPECT_TRUE(run.err.contains(QStringLiteral("Demo database: ") + db)) << run.err.toStdString();
@@ -101,6 +106,14 @@ TEST_F(HostTest, DemoShowsTheListOfRequests)
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: host::DemoLauncher \"Quenmoor Demo Requests\"")))
         << run.out.toStdString();
+}
+
+TEST_F(HostTest, ARequestOpensWithTheExamIDAndLayoutIndexGiven)
+{
+    const HostRun run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-0456"),
+                              QStringLiteral("--exam-id"), QStringLiteral("589"), QStringLiteral("--exit-when-shown")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmPanel \"Panel\""))) << run.out.toStdString();
 }
 
 TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)

@@ -3,6 +3,7 @@
 // numeric-results window opened either on its own (loaded for a request, as the entry class
 // loads it) or through Show_ResultEntry with a scripted user working in it.
 #include "entry/EntryFixture.h"
+#include "support/Files.h"
 
 #include "entry/modMain.h"
 #include "entry/modReport.h"
@@ -149,17 +150,7 @@ protected:
     }
 
     QStringList printedFiles() const { return QDir(prints.path()).entryList(QDir::Files); }
-    QString printedText() const
-    {
-        QString text;
-        for (const QString& f : printedFiles()) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(f), QStringLiteral("-")});
-            p.waitForFinished(30000);
-            text += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return text;
-    }
+    QString printedText() const { return PrintedText(prints.path()); }
 
     QTemporaryDir prints;
     std::unique_ptr<frmWithNormalValues> window;

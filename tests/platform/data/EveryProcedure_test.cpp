@@ -23,6 +23,15 @@ struct Call {
 const rt::Date kSubmitted = rt::Date::fromParts(2026, 12, 27, 9, 15, 0);
 const rt::Date kLogged = rt::Date::fromParts(2026, 12, 27, 9, 20, 0);
 
+// A request and `n` texts after it.
+rt::VariantList texts(const QString& request, int n)
+{
+    rt::VariantList v{request};
+    for (int i = 1; i <= n; ++i)
+        v.push_back(QStringLiteral("t%1").arg(i));
+    return v;
+}
+
 // In order: reads after the writes they should see.
 std::vector<Call> calls()
 {
@@ -131,6 +140,23 @@ std::vector<Call> calls()
         {"Lab_GetResultNormalRange", {QStringLiteral("LAB-1712")}},
         {"LAB_Save_ANAPanel", ana},
         {"Lab_GetResultANAPanel", {QStringLiteral("LAB-1720")}},
+        // The package and panel windows.
+        {"sp_Search_ExecutivePanel", {QStringLiteral("276")}},
+        {"sp_Search_OtherPanel", {QStringLiteral("589")}},
+        {"BUILD_FILE..global_SearchLABExam", {QStringLiteral("276"), QStringLiteral("1")}},
+        {"LAB_Save_ResultExecutivePanel", {QStringLiteral("LAB-0451"), QStringLiteral("275"), QStringLiteral("FBS"),
+                                           QStringLiteral("5.1"), QStringLiteral("92"), QStringLiteral("fasting")}},
+        {"Lab_GetResultExecutivePanel", {QStringLiteral("LAB-0451"), QStringLiteral("275")}},
+        {"Lab_Save_ResultExecutiveCBC", texts(QStringLiteral("LAB-0451"), 16)},
+        {"Lab_GetResultExecutiveCBC", {QStringLiteral("LAB-0451")}},
+        {"LAB_Save_ResultExecutiveUrine", texts(QStringLiteral("LAB-0451"), 21)},
+        {"Lab_GetResultExecutiveUrine", {QStringLiteral("LAB-0451")}},
+        {"LAB_Save_ResultExecutiveStool", texts(QStringLiteral("LAB-0451"), 15)},
+        {"Lab_GetResultExecutiveStool", {QStringLiteral("LAB-0451")}},
+        {"LAB_Save_ResultOtherPanel", {QStringLiteral("LAB-0455"), QStringLiteral("284"), QStringLiteral("TSH"),
+                                       QStringLiteral("2.4")}},
+        {"Lab_GetResultOtherPanel", {QStringLiteral("LAB-0455"), QStringLiteral("284")}},
+        {"Lab_Save_ResultPanelCBC", texts(QStringLiteral("LAB-0457"), 21)},
     };
 }
 
@@ -189,7 +215,7 @@ TEST_F(EveryProcedureTest, AnswersAlikeOnBothEngines)
                     << qPrintable(embedded->Rows()[r][f].debugText()) << " vs " << qPrintable(onServer->Rows()[r][f].debugText());
     }
     // A procedure file added later needs its call here.
-    for (const QString& db : {QStringLiteral("LABORATORY"), QStringLiteral("Inventory")})
+    for (const QString& db : {QStringLiteral("LABORATORY"), QStringLiteral("Inventory"), QStringLiteral("BUILD_FILE")})
         for (const QString& file : QDir(sourceDir() + QStringLiteral("/procedures/") + db).entryList({QStringLiteral("*.sql")}))
             EXPECT_TRUE(called.contains(QFileInfo(file).completeBaseName().toLower())) << qPrintable(file) << " is never called";
 }
