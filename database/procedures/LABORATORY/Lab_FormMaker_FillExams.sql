@@ -7,13 +7,10 @@ SELECT coalesce(l.LineCode, ge.code) AS ExamId,
        coalesce(l.Unit, '') AS Unit,
        g.RequestNum AS "Lab#",
        coalesce(d.DefaultValue, '') AS DefaultValue
-FROM tbLabRequest r
-JOIN BUILD_FILE..tbcoLabExam re ON re.code = r.ExamCode
-JOIN tbLabRequest g ON g.RequestNum = r.RequestNum
-     OR (re.FormType <> 'P' AND coalesce(r.RefNum, '') <> '' AND g.IDNum = r.IDNum AND g.RefNum = r.RefNum)
-JOIN BUILD_FILE..tbcoLabExam ge ON ge.code = g.ExamCode AND ge.FormType = re.FormType
-     AND coalesce(ge.SectionID, '') = coalesce(re.SectionID, '')
+FROM BUILD_FILE..vwLabRequestGroup grp
+JOIN tbLabRequest g ON g.RequestNum = grp.MemberNum
+JOIN BUILD_FILE..tbcoLabExam ge ON ge.code = g.ExamCode
 LEFT JOIN BUILD_FILE..tbcoLabExamLine l ON l.ExamCode = ge.code
 LEFT JOIN BUILD_FILE..tbcoLabExamDefault d ON d.ExamCode = ge.code AND d.LineCode = coalesce(l.LineCode, ge.code)
-WHERE r.RequestNum = @RequestNum
+WHERE grp.RequestNum = @RequestNum
 ORDER BY g.RequestNum, l.LineNo;
