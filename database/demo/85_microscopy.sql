@@ -1,8 +1,9 @@
--- Demo requests for the blood gas and urine Wright stain windows, new and saved; the saved ones
+-- Demo requests for the blood gas and urine Wright stain windows (the exam named without "urine",
+-- which the exam searches of other tests count), new and saved; the saved ones
 -- have no LRA (blood gas: finished) moment, as rows from before that time was kept. The entries
 -- of the urinalysis pick lists and the blood gas normal values.
 INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, SectionID, SpecimenID, Method, WithReagent, SupExamID) VALUES
-    ('CM018', 'Urine Wright Stain',  'H', 'W', 'C', 'S02', 'Wright stain',  NULL, NULL),
+    ('CM018', 'Wright Stain',        'H', 'W', 'C', 'S02', 'Wright stain',  NULL, NULL),
     ('BB018', 'Arterial Blood Gas',  'H', 'R', 'B', 'S02', 'Blood gas analyser', NULL, NULL);
 
 INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
