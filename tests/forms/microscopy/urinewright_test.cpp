@@ -73,6 +73,21 @@ TEST_F(UrineWrightTest, SaveRecordsNoVerificationAndALaterSaveWritesNoSecondLogb
     EXPECT_EQ(savedRow(QStringLiteral("LAB-1803"), {1, 2, 3}), QStringList({"Yellow", "Clear", "61"}));
 }
 
+TEST_F(UrineWrightTest, InVerifyModeTheVerificationComesBeforeTheSaveOnlyWithALogbookRow)
+{
+    entry->setProperty("VerifyMode", true);
+    for (const char* request : {"LAB-1803", "LAB-1804"}) { // first save; one saved before
+        SCOPED_TRACE(request);
+        Run run = urineWright(QLatin1String(request), [](frmUrineWright& w) {
+            w.Control<TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-1899"));
+        }, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(run.messages.empty());
+        EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QLatin1String(request)), 1);
+    }
+    EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-1803")), 0);
+    EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-1804")), 1);
+}
+
 TEST_F(UrineWrightTest, AFailingStatementLeavesNothingOfTheSave)
 {
     for (const char* fault : {"logbook", "widal/LAB-1803", "verification"}) {
@@ -120,6 +135,9 @@ TEST_F(UrineWrightTest, EnterInAnEmptySampleNumberShowsTheAccessionMessage)
         ScriptedUser::settle();
         ScriptedUser::pressKey(w, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), &acc);
+        // The box takes fifteen characters, however many are typed.
+        ScriptedUser::type(w, QStringLiteral("txtAccNum"), QStringLiteral("S26-1803-ABCDEFGHIJ"));
+        EXPECT_EQ(acc.Text(), "S26-1803-ABCDEF");
     });
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0].prompt, "You have to fill-in the ACCESSION NUMBER first.");
