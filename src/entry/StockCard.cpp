@@ -4,6 +4,7 @@
 
 #include "entry/modMain.h"
 #include "platform/data/Connection.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QMetaObject>
@@ -31,7 +32,7 @@ StockCardPosting StockCardPosting::ForCurrentRequest(const QString& reagentCode,
     p.ReagentRef = reagentCode.isEmpty() ? QString() : QStringLiteral("M") + reagentCode;
     p.RefNo = QStringLiteral("L") + c.strRequestNum;
     p.ItemCode = itemCode;
-    p.PostDate = rt::CStr(rt::Variant(rt::Date::today()));
+    p.PostDate = rt::ShortDate(rt::Date::today());
     p.ChargeRef = c.strRefNum;
     p.Quantity = quantity;
     p.Amount = amount;

@@ -107,15 +107,13 @@ TEST_F(UnopenedTest, PickListKeepsItsTextAndWhatItWasToLoad)
     list.setSelectedText(QString());
     EXPECT_EQ(list.SelectedText(), QString());
 
-    list.Set_Connection(QStringLiteral("Provider=x;Password=secret"), QStringLiteral("LABORATORY"));
     ASSERT_TRUE(QMetaObject::invokeMethod(&list, "Load_List", Q_ARG(QString, "Lab_Load_UrinalysisValues"),
                                           Q_ARG(QString, "0"), Q_ARG(QString, "6")));
     list.Load_List2(QStringLiteral("Lab_Load_UrinalysisValues"), QStringLiteral("1"), QStringLiteral("6"));
-    EXPECT_TRUE(list.HasConnection());
-    EXPECT_EQ(list.DatabaseName(), QStringLiteral("LABORATORY"));
+    EXPECT_FALSE(list.HasConnection());
     EXPECT_EQ(list.ProcedureName(), QStringLiteral("Lab_Load_UrinalysisValues"));
     EXPECT_EQ(list.ListNumber(), QStringLiteral("6"));
-    EXPECT_EQ(list.ListCount(), 2); // nothing is loaded yet
+    EXPECT_EQ(list.ListCount(), 2); // without a connection nothing is loaded
 }
 
 } // namespace

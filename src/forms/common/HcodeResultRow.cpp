@@ -29,3 +29,12 @@ std::optional<HcodeResultRow> Get_HcodeResultRow(const QString& RequestNum)
     rs->Close();
     return row;
 }
+
+rt::Date HcodeResultRow::ReportedAt() const
+{
+    const QString date = Result(kReportDateColumn).trimmed();
+    const rt::Variant text(date + QLatin1Char(' ') + Result(kReportTimeColumn).trimmed());
+    if (date.isEmpty() || !rt::IsDate(text))
+        return ResultDate;
+    return rt::CDate(text);
+}

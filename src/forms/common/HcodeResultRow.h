@@ -11,9 +11,15 @@
 
 struct HcodeResultRow {
     static constexpr int kResults = 31;
+    // Where the windows that send the report moment as two texts keep them.
+    static constexpr int kReportDateColumn = 30, kReportTimeColumn = 31;
 
     // Result(1) to Result(31).
     const QString& Result(int n) const { return m_results.at(size_t(n - 1)); }
+
+    // The report moment saved as its two texts (the short date and the "hh:mm:ss AM/PM" time);
+    // ResultDate where they are empty or cannot be read as a moment.
+    qm::rt::Date ReportedAt() const;
 
     QString AccessionNum;
     qm::rt::Date ResultDate;

@@ -4,6 +4,7 @@
 #include "entry/ResultWindow.h"
 #include "entry/modMain.h"
 #include "entry/modReport.h"
+#include "forms/common/HcodeResultRow.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "forms/common/Signatories.h"
@@ -329,6 +330,26 @@ void ResultForm::Set_PickersToNow(int pairs)
             continue;
         Control<DTPicker>(QLatin1String(p.date)).setValue(PickerMoment());
         Control<DTPicker>(QLatin1String(p.time)).setValue(PickerMoment());
+    }
+}
+
+void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
+{
+    if (m_template.sampleNumber.box)
+        Control<forms::TextBox>(QLatin1String(m_template.sampleNumber.box)).setText(row.AccessionNum);
+    const rt::Date secondMoment = row.lratime ? *row.lratime : PickerMoment();
+    for (const PairPickers& p : kPairs) {
+        rt::Date moment;
+        if (p.pair == modMain::edReported)
+            moment = toMinute(row.ReportedAt());
+        else if (p.pair == modMain::edSubmitted)
+            moment = row.samplesubmitted;
+        else if (p.pair == second)
+            moment = secondMoment;
+        else
+            continue;
+        Control<DTPicker>(QLatin1String(p.date)).setValue(moment);
+        Control<DTPicker>(QLatin1String(p.time)).setValue(moment);
     }
 }
 

@@ -41,6 +41,7 @@
 #include <vector>
 
 class Signatories;
+struct HcodeResultRow;
 
 inline const char* const kSampleNumberMessage = "You have to fill-in the SAMPLE NUMBER first.";
 inline const char* const kAccessionNumberMessage = "You have to fill-in the ACCESSION NUMBER first.";
@@ -149,6 +150,10 @@ protected:
     // The loaded header into the window: the sample-number box, the pickers of the template's
     // pairs (a missing moment takes the clock's) and, where the window has it, txtRemarks.
     void Show_ResultHeader();
+    // A saved generic result row's header into the window: the sample number, the report pair
+    // from the row's report texts (to the minute), the submitted pair, and the pair `second`
+    // (edLogbook or edFinished) from lratime, the template's clock where that was saved as Null.
+    void Show_HcodeHeader(const HcodeResultRow& row, int second);
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
     // The template's clock now, to the minute.

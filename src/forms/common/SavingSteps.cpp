@@ -7,6 +7,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Runtime.h"
 
 using namespace qm;
@@ -53,6 +54,13 @@ EntryDates Format_EntryDates(forms::Form& frm, int pairs)
     if (pairs & edFinished)
         d.Finished = pairText(frm, "dtFinishedDate", "dtFinishedTime");
     return d;
+}
+
+rt::VariantList Format_ReportMoment(forms::Form& frm)
+{
+    const rt::Date date = frm.Control<forms::DTPicker>(QStringLiteral("dtReportDate")).Value();
+    const rt::Date time = frm.Control<forms::DTPicker>(QStringLiteral("dtReportTime")).Value();
+    return {rt::ShortDate(date), rt::Format(rt::Variant(time), QStringLiteral("hh:mm:ss AM/PM"))};
 }
 
 rt::Date EntryDateValue(const QString& text)

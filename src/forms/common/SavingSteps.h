@@ -51,6 +51,9 @@ struct EntryDates {
 QString Format_EntryDate(const qm::rt::Date& date, const qm::rt::Date& time);
 // Reads the window's pickers by name; error 438 when it lacks one of the pairs asked for.
 EntryDates Format_EntryDates(qm::forms::Form& frm, int pairs);
+// The report date and time as the windows that send them as two texts do: the date of
+// dtReportDate in the short date form, the time of dtReportTime as "hh:mm:ss AM/PM".
+qm::rt::VariantList Format_ReportMoment(qm::forms::Form& frm);
 // An entry-date text read back as a date-time (to the minute).
 qm::rt::Date EntryDateValue(const QString& text);
 

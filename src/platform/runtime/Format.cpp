@@ -516,4 +516,9 @@ QString Format(const Variant& value, const QString& pattern)
     return formatNumber(numberOf(value), effective);
 }
 
+QString ShortDate(const Date& date)
+{
+    return Format(Variant(date), QStringLiteral("Short Date"));
+}
+
 } // namespace qm::rt

@@ -19,6 +19,7 @@
 // Null and Empty give empty text. A text given a number pattern is formatted when it is numeric
 // and returned as it is otherwise; a text given a date pattern likewise when CDate reads it.
 // Numbers given a date pattern are serials. No pattern: the value's CStr.
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Variant.h"
 
 #include <QString>
@@ -26,5 +27,9 @@
 namespace qm::rt {
 
 QString Format(const Variant& value, const QString& pattern = {});
+
+// The system's short date as the windows save and post it: "m/d/yyyy" (12/7/2026), whatever the
+// machine's regional settings say.
+QString ShortDate(const Date& date);
 
 } // namespace qm::rt

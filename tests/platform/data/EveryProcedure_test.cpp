@@ -57,6 +57,15 @@ std::vector<Call> calls()
         widal.push_back(i % 4 == 0 ? QStringLiteral("+") : QString());
     widal.insert(widal.end(), {QStringLiteral("Slide"), QStringLiteral("repeat"), QStringLiteral("Slide"),
                                QStringLiteral("12/27/2026 10:00 AM")});
+    rt::VariantList abg{0, QStringLiteral("LAB-1801"), QStringLiteral("12/27/2026 07:50 AM"), QStringLiteral("12/27/2026 08:20 AM"),
+                        QStringLiteral("S26-1801")};
+    for (int i = 0; i < 23; ++i)
+        abg.push_back(QStringLiteral("box %1").arg(i));
+    abg.insert(abg.end(), {QStringLiteral("on room air"), QStringLiteral("12/27/2026"), QStringLiteral("08:25:10 AM")});
+    const rt::VariantList urineWright{1, QStringLiteral("LAB-1804"), QStringLiteral("12/23/2026 09:15 AM"),
+                                      QStringLiteral("12/23/2026 09:30 AM"), QStringLiteral("S26-1804"), QStringLiteral("Amber"),
+                                      QStringLiteral("Cloudy"), QStringLiteral("60"), QStringLiteral("32"), QStringLiteral("8"),
+                                      QStringLiteral("12/23/2026"), QStringLiteral("10:25:00 AM"), QStringLiteral("few casts")};
     rt::VariantList normalRange{QStringLiteral("LAB-1712")};
     for (int i = 1; i <= 22; ++i)
         normalRange.push_back(i == 10 ? QStringLiteral("3") : QStringLiteral("1.%1").arg(i));
@@ -157,6 +166,19 @@ std::vector<Call> calls()
                                        QStringLiteral("2.4")}},
         {"Lab_GetResultOtherPanel", {QStringLiteral("LAB-0455"), QStringLiteral("284")}},
         {"Lab_Save_ResultPanelCBC", texts(QStringLiteral("LAB-0457"), 21)},
+        // The pick lists, the blood gas and the urine Wright stain windows.
+        {"LABORATORY..Lab_Load_UrinalysisValues", {QStringLiteral("0"), QStringLiteral("0")}},
+        {"LABORATORY..Lab_Load_UrinalysisValues", {QStringLiteral("1"), QStringLiteral("1")}},
+        {"LABORATORY..Lab_Load_FecalysisValues", {QStringLiteral("0"), QStringLiteral("0")}},
+        {"LABORATORY..Lab_Load_SemenResulResultValues", {QStringLiteral("0"), QStringLiteral("3")}},
+        {"LABORATORY..Lab_Load_StoneValues", {QStringLiteral("0"), QStringLiteral("0")}},
+        {"LABORATORY..Lab_Load_CrossmatchingValues", {QStringLiteral("1"), QStringLiteral("2")}},
+        {"Lab_Load_ABGValues", {QStringLiteral("1"), QStringLiteral("17"), QString()}},
+        {"Lab_Load_ABGValues", {QStringLiteral("1"), QStringLiteral("21"), QString()}},
+        {"Laboratory..Lab_Save_ABG", abg},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1801")}},
+        {"Laboratory..Lab_Save_UrineWright", urineWright},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1804")}},
     };
 }
 

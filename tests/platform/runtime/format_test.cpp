@@ -3,6 +3,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -195,4 +196,15 @@ TEST(Format, NumbersBeyondRangeAreTheirTextNeverAnError)
         EXPECT_EQ(Format(Variant(std::nan("")), QLatin1String(pattern)), CStr(Variant(std::nan(""))));
     }
     EXPECT_EQ(Format(Variant(QStringLiteral("1e309")), QStringLiteral("0.00")), "1e309"); // no number
+}
+
+TEST(Format, ShortDateIsTheUsFormWhateverTheMachinesLocale)
+{
+    const QLocale before;
+    for (const char* machine : {"en_US", "de_DE", "fr_FR", "ja_JP"}) {
+        QLocale::setDefault(QLocale(QLatin1String(machine)));
+        EXPECT_EQ(ShortDate(Date::fromParts(2026, 12, 7, 14, 7, 0)), QStringLiteral("12/7/2026")) << machine;
+        EXPECT_EQ(ShortDate(Date::fromParts(2027, 1, 15, 0, 0, 0)), QStringLiteral("1/15/2027")) << machine;
+    }
+    QLocale::setDefault(before);
 }

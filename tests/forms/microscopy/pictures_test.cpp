@@ -1,0 +1,32 @@
+// Pictures to look at: the blood gas and urine Wright stain windows with a saved request loaded,
+// written beside the build as PNG files.
+#include "MicroscopyFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace microscopy::test;
+
+namespace {
+
+class MicroscopyPicturesTest : public MicroscopyTest {};
+
+TEST_F(MicroscopyPicturesTest, BothWindowsWithASavedRequest)
+{
+    const QString out = QStringLiteral(QM_BUILD_DIR "/pictures");
+    QDir().mkpath(out);
+    const auto picture = [&](Form& f) {
+        ScriptedUser::settle();
+        const QImage image = f.Picture();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(out + QLatin1Char('/') + f.Name() + QStringLiteral(".png")));
+    };
+    Run run = abg(QStringLiteral("LAB-1802"), [&](frmABG& w) { picture(w); });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    run = urineWright(QStringLiteral("LAB-1804"), [&](frmUrineWright& w) { picture(w); });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    for (const char* name : {"frmABG", "frmUrineWright"})
+        EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
+}
+
+} // namespace
