@@ -157,6 +157,21 @@ std::vector<Call> calls()
                                        QStringLiteral("2.4")}},
         {"Lab_GetResultOtherPanel", {QStringLiteral("LAB-0455"), QStringLiteral("284")}},
         {"Lab_Save_ResultPanelCBC", texts(QStringLiteral("LAB-0457"), 21)},
+        {"Lab_Get_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("N")}},
+        {"Lab_Get_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("Y")}},
+        {"Lab_Get_CSResults", {QStringLiteral("LAB-2202")}},
+        {"Lab_Delete_CSCodes", {QStringLiteral("LAB-2202")}},
+        {"Lab_Save_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("GEN"), QStringLiteral("R*"), QStringLiteral("2"),
+                              QStringLiteral("11")}},
+        {"Lab_Save_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("AMK"), QStringLiteral("S"), QStringLiteral("1"),
+                              QStringLiteral("")}},
+        {"Lab_Save_CSResult", {QStringLiteral("1"), QStringLiteral("LAB-2202"), QStringLiteral("12/27/2026 10:00 AM"),
+                               QStringLiteral("Wound swab"), QStringLiteral("Heavy growth"), QStringLiteral("12/26/2026"),
+                               none, QStringLiteral("header remark"), QStringLiteral("tab remark"), QStringLiteral("S26-2202"),
+                               kSubmitted, kLogged, QStringLiteral("10^5"), QStringLiteral("S. aureus"), none, none, none,
+                               QStringLiteral("Disk diffusion"), QStringLiteral("12/27/2026 10:00 AM")}},
+        {"Lab_Get_CSResults", {QStringLiteral("LAB-2202")}},
+        {"Lab_Report_CSAntibiotic", {QStringLiteral("LAB-2202")}},
     };
 }
 
