@@ -38,6 +38,25 @@ TEST_F(CSEditingTest, ANewResultShowsTheActiveAntibioticsInElevenColumns)
     EXPECT_TRUE(run.messages.empty());
 }
 
+TEST_F(CSEditingTest, WithoutActiveAntibioticsTheGridStillHasOneRowToTypeInto)
+{
+    exec(QStringLiteral("UPDATE BUILD_FILE..tbCoAntibiotic SET Status = 'I'"));
+    const Run run = road(QStringLiteral("LAB-2201"), [](frmCS& w) {
+        FlexGrid& g = grid(w);
+        EXPECT_EQ(g.Rows(), 2);
+        EXPECT_EQ(g.Cols(), 11);
+        EXPECT_EQ(g.TextMatrix(0, 3), "1");
+        EXPECT_EQ(g.TextMatrix(0, 10), "   ZI");
+        enterCell(w, 1, 1);
+        EXPECT_EQ(g.Col(), 3);
+        EXPECT_TRUE(editor(w).isVisible());
+        keys(QStringLiteral("r"));
+        EXPECT_EQ(g.TextMatrix(1, 3), "R");
+        editor(w).setText(QString());
+    });
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+}
+
 TEST_F(CSEditingTest, ASavedResultShowsItsCodesTextsAndOrganisms)
 {
     const Run run = road(QStringLiteral("LAB-2202"), [](frmCS& w) {

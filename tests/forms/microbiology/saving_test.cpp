@@ -69,12 +69,16 @@ TEST_F(CSSavingTest, AFirstSaveWritesTheCodesAndPrintsOnlyTheReleasedOnes)
               Date::fromParts(2026, 12, 26));
     EXPECT_EQ(qm::rt::CDate(scalar(QStringLiteral("SELECT samplesubmitted FROM tbLabResultCS WHERE RequestNum = 'LAB-2201'"))),
               Date::fromParts(2026, 12, 26, 8, 5));
+    // The hidden logbook pickers keep the server's moment of the start-up, and are saved.
+    EXPECT_FALSE(scalar(QStringLiteral("SELECT lratime FROM tbLabResultCS WHERE RequestNum = 'LAB-2201'")).isNull());
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-2201")), 1);
     EXPECT_EQ(column(QStringLiteral("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = 'LAB-2201'")),
               QStringList({"S26-2201"}));
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-2201")), 0);
 
     EXPECT_EQ(previewTitle, "Kirby - Bauer Method");
+    ASSERT_EQ(printedFiles().size(), 1);
+    EXPECT_FALSE(printedFiles()[0].contains(QLatin1String("WholePage"), Qt::CaseInsensitive));
     const QString text = printedText();
     for (const char* shown : {"Amikacin", "Oxacillin", "Escherichia coli", "Midstream urine", "S26-2201",
                               "Heavy growth after 24 hours."})
@@ -158,6 +162,21 @@ TEST_F(CSSavingTest, TheRemarksSavedAreThisRequestsNeverAnEarlierOnes)
     EXPECT_EQ(column(QStringLiteral("SELECT RequestNum || '|' || isnull(Remarks, '') FROM tbLabResultCS "
                                     "WHERE RequestNum IN ('LAB-2201', 'LAB-2202') ORDER BY RequestNum")),
               QStringList({"LAB-2201|", "LAB-2202|Known MRSA carrier"}));
+}
+
+TEST_F(CSSavingTest, InVerifyModeOnlyARequestWithItsLogbookRowIsVerified)
+{
+    entry->setProperty("VerifyMode", true);
+    for (const char* request : {"LAB-2201", "LAB-2202"}) {
+        SCOPED_TRACE(request);
+        const Run run = road(QLatin1String(request), [](frmCS& w) { typeInCell(w, 1, 9, QStringLiteral("I")); },
+                             QStringLiteral("cmdSave"));
+        ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-2201")), 0);
+    EXPECT_EQ(column(QStringLiteral("SELECT VerifierID FROM tbLabVerification WHERE RequestNum = 'LAB-2202'")),
+              QStringList({"E1002"}));
+    EXPECT_EQ(savedCodes(QStringLiteral("LAB-2201")), QStringList({"AMK|4|I|"}));
 }
 
 TEST_F(CSSavingTest, ACancelledDialogKeepsTheSaveAndPrintsNothing)
