@@ -179,6 +179,21 @@ std::vector<Call> calls()
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1801")}},
         {"Laboratory..Lab_Save_UrineWright", urineWright},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1804")}},
+        {"Lab_Get_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("N")}},
+        {"Lab_Get_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("Y")}},
+        {"Lab_Get_CSResults", {QStringLiteral("LAB-2202")}},
+        {"Lab_Delete_CSCodes", {QStringLiteral("LAB-2202")}},
+        {"Lab_Save_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("GEN"), QStringLiteral("R*"), QStringLiteral("2"),
+                              QStringLiteral("11")}},
+        {"Lab_Save_CSCodes", {QStringLiteral("LAB-2202"), QStringLiteral("AMK"), QStringLiteral("S"), QStringLiteral("1"),
+                              QStringLiteral("")}},
+        {"Lab_Save_CSResult", {QStringLiteral("1"), QStringLiteral("LAB-2202"), QStringLiteral("12/27/2026 10:00 AM"),
+                               QStringLiteral("Wound swab"), QStringLiteral("Heavy growth"), QStringLiteral("12/26/2026"),
+                               none, QStringLiteral("header remark"), QStringLiteral("tab remark"), QStringLiteral("S26-2202"),
+                               kSubmitted, kLogged, QStringLiteral("10^5"), QStringLiteral("S. aureus"), none, none, none,
+                               QStringLiteral("Disk diffusion"), QStringLiteral("12/27/2026 10:00 AM")}},
+        {"Lab_Get_CSResults", {QStringLiteral("LAB-2202")}},
+        {"Lab_Report_CSAntibiotic", {QStringLiteral("LAB-2202")}},
     };
 }
 
