@@ -76,6 +76,8 @@ protected:
         if (before)
             before(user);
         user.onModal(name, [&](Form& f) {
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
             work(f);
             if (!button.isEmpty())
                 ScriptedUser::click(f, button);
@@ -118,6 +120,15 @@ protected:
     static void tick(Form& w, const char* box, int value, int index = -1)
     {
         w.Control<qm::forms::CheckBox>(QLatin1String(box), index).setValue(value);
+    }
+    // The focus into `box`; leaving the number box may first send it to a picker.
+    static void focus(Form& w, const char* box)
+    {
+        for (int i = 0; i < 2 && QApplication::focusWidget() != &w.Control(QLatin1String(box)); ++i) {
+            w.Control(QLatin1String(box)).setFocus();
+            ScriptedUser::settle();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &w.Control(QLatin1String(box))) << box;
     }
     static int page(Form& w, const char* tabs) { return w.Control<qm::forms::SSTab>(QLatin1String(tabs)).Tab(); }
     static bool enabled(Form& w, const char* name) { return w.Control(QLatin1String(name)).isEnabled(); }

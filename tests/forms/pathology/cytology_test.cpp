@@ -78,13 +78,11 @@ TEST_F(CytologyTest, ASavedReportLoadsAndTheFindingsBoxNeverAsksForAThirdPage)
         EXPECT_EQ(text(w, "txtResult", 0).toStdString(), "Pleural fluid, straw-coloured");
         EXPECT_EQ(check(w, "chkConforme"), 0);
         EXPECT_FALSE(w.Control(QStringLiteral("txtPathologist")).isVisibleTo(&w));
-        w.Control(QStringLiteral("rtfHistory")).setFocus();
-        ScriptedUser::settle();
+        focus(w, "rtfHistory");
         ScriptedUser::pressKey(w, Qt::Key_F8);
         EXPECT_EQ(page(w, "TabMain"), 1);
         for (int key : {int(Qt::Key_Tab), int(Qt::Key_F8)}) {
-            w.Control(QStringLiteral("rtfGross")).setFocus();
-            ScriptedUser::settle();
+            focus(w, "rtfGross");
             ScriptedUser::pressKey(w, key);
             ScriptedUser::settle();
             EXPECT_EQ(page(w, "TabMain"), 1) << key;

@@ -118,12 +118,12 @@ TEST_F(HistopathTest, ASavedReportReadsBackWithItsConformeAndSavesAgainInModeOne
 TEST_F(HistopathTest, TabAndF8TurnThePagesAndAPageChangeFocusesItsFirstBox)
 {
     Run run = road(QStringLiteral("LAB-2301"), QStringLiteral("frmHistopath"), [](Form& w) {
-        w.Control(QStringLiteral("rtfHistory")).setFocus();
-        ScriptedUser::settle();
+        setText(w, "txtHistopathNum", QStringLiteral("HP26-0202"));
+        focus(w, "rtfHistory");
         ScriptedUser::pressKey(w, Qt::Key_Tab);
         ScriptedUser::settle();
         EXPECT_EQ(page(w, "TabMain"), 1);
-        w.Control(QStringLiteral("rtfGross")).setFocus();
+        focus(w, "rtfGross");
         ScriptedUser::pressKey(w, Qt::Key_F8);
         ScriptedUser::settle();
         EXPECT_EQ(page(w, "TabMain"), 2);
@@ -139,7 +139,10 @@ TEST_F(HistopathTest, DoctorLookupsByCodeAndTheCodeZero)
     Run run = road(QStringLiteral("LAB-2301"), QStringLiteral("frmHistopath"), [](Form& w) {
         setText(w, "txtHistopathNum", QStringLiteral("HP26-0201"));
         setText(w, "txtPhysicianID", QString());
-        ScriptedUser::type(w, QStringLiteral("txtPhysicianID"), QStringLiteral("0"));
+        EXPECT_TRUE(ScriptedUser::type(w, QStringLiteral("txtPhysicianID"), QStringLiteral("0")));
+        EXPECT_EQ(text(w, "txtPhysicianID"), "0");
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtPhysicianID");
         ScriptedUser::pressKey(w, Qt::Key_Return);
         ScriptedUser::settle();
         EXPECT_TRUE(enabled(w, "txtPhysician"));
