@@ -44,6 +44,7 @@ TEST_F(InterpretationTest, ANewResultTakesTheLegendTemplateAndSavesWithItsConfor
               "0#1");
     EXPECT_EQ(previewTitle, "CYTOLOGY Result");
     EXPECT_TRUE(printedText().contains(QLatin1String("Benign (Bethesda II)")));
+    EXPECT_TRUE(printedText().contains(QLatin1String("Scanned signature: 1"))); // the half page's five values
 
     Run again = road(QStringLiteral("LAB-2307"), QStringLiteral("frmWithInterpretation"), [](Form& w) {
         EXPECT_TRUE(text(w, "rtfLegend").endsWith(QLatin1String(" Amended.")));
@@ -74,6 +75,7 @@ TEST_F(InterpretationTest, ASavedResultShowsItsOwnLegendAndKeepsItsReportedMomen
               before);
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-2308")), 1);
     EXPECT_TRUE(printedText().contains(QLatin1String("FN26-0008")));
+    EXPECT_FALSE(printedText().contains(QLatin1String("Scanned signature")));
 }
 
 TEST_F(InterpretationTest, AFailingStatementWritesNothing)

@@ -116,7 +116,9 @@ TEST_F(PapsmearTest, ANewSmearWithItsDefaultsAConformeFromTheSearchAndTheWholePa
               "PS26-'1#NULL");
     EXPECT_EQ(printedFiles().size(), 1);
     EXPECT_EQ(previewTitle, "Department of Laboratory Medicine");
+    // The whole page: the report of three values, without the half page's conforme values.
     EXPECT_TRUE(printedText().contains(QLatin1String("NILM | reactive changes")));
+    EXPECT_FALSE(printedText().contains(QLatin1String("Scanned signature")));
 }
 
 TEST_F(PapsmearTest, ASavedSmearReadsBackAndTheHalfPageCarriesTheConforme)
@@ -146,6 +148,7 @@ TEST_F(PapsmearTest, ASavedSmearReadsBackAndTheHalfPageCarriesTheConforme)
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-2306")), 1);
     const QString printed = printedText();
     EXPECT_TRUE(printed.contains(QLatin1String("Fiona C. O'Neill, M.D."))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QLatin1String("Scanned signature: 0")));
 }
 
 TEST_F(PapsmearTest, AFailingConformeTakesTheWholeSaveBack)
