@@ -55,6 +55,7 @@ enum KeyCodeConstants : int {
     vbKeyF5 = 116,
     vbKeyF6 = 117,
     vbKeyF7 = 118,
+    vbKeyF8 = 119,
     vbKeyF12 = 123,
 };
 

@@ -1,5 +1,7 @@
 #include "platform/forms/KeyRouter.h"
 
+#include "platform/forms/RichTextBox.h"
+
 #include "platform/forms/Constants.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Events.h"
@@ -210,6 +212,13 @@ bool KeyRouter::routeKeyPress(QWidget* target, Form* form, QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        // A rich text box takes Tab as a key: its KeyDown sees it first and may keep the focus.
+        if (auto* rich = dynamic_cast<RichTextBox*>(ControlBase::of(target)); rich && rich->KeyDown) {
+            int tabCode = vbKeyTab;
+            RunEvent(target, [&] { rich->KeyDown(tabCode, shiftOf(mods)); });
+            if (tabCode == 0)
+                return true;
+        }
         form->MoveFocus(event->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
         return true;
     }

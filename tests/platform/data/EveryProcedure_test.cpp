@@ -5,6 +5,7 @@
 #include "platform/data/SqlText.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -24,6 +25,16 @@ const rt::Date kSubmitted = rt::Date::fromParts(2026, 12, 27, 9, 15, 0);
 const rt::Date kLogged = rt::Date::fromParts(2026, 12, 27, 9, 20, 0);
 
 // A request and `n` texts after it.
+// A pathology save: the save mode 0, the request, then texts, the moments at the given places.
+rt::VariantList pathology(const QString& request, const std::vector<int>& moments, int count)
+{
+    rt::VariantList v{0, request};
+    for (int i = 2; i <= count; ++i)
+        v.push_back(std::find(moments.begin(), moments.end(), i) != moments.end() ? QStringLiteral("12/27/2026 09:15 AM")
+                                                                                   : QStringLiteral("t%1 | x").arg(i));
+    return v;
+}
+
 rt::VariantList texts(const QString& request, int n)
 {
     rt::VariantList v{request};
@@ -194,6 +205,24 @@ std::vector<Call> calls()
                                QStringLiteral("Disk diffusion"), QStringLiteral("12/27/2026 10:00 AM")}},
         {"Lab_Get_CSResults", {QStringLiteral("LAB-2202")}},
         {"Lab_Report_CSAntibiotic", {QStringLiteral("LAB-2202")}},
+        // The anatomic-pathology windows: each save, then its read back; a kind outside the list.
+        {"Lab_Save_Histopath", pathology(QStringLiteral("LAB-2301"), {8, 13, 14}, 21)},
+        {"Lab_GetResultFromTable", {QStringLiteral("H"), QStringLiteral("LAB-2301")}},
+        {"Lab_Save_Cytology", pathology(QStringLiteral("LAB-2303"), {10, 15, 16}, 20)},
+        {"Lab_GetResultFromTable", {QStringLiteral("h"), QStringLiteral("LAB-2303")}},
+        {"Lab_GetResultFromTable", {QStringLiteral("tbLabResultPathology"), QStringLiteral("LAB-2302")}},
+        {"Lab_Save_Papsmear", pathology(QStringLiteral("LAB-2305"), {9}, 16)},
+        {"Lab_GetResultPapsmear", {QStringLiteral("LAB-2306")}},
+        {"Lab_Save_Conforme", {QStringLiteral("LAB-2305"), QStringLiteral("1"), QStringLiteral("0"),
+                               QStringLiteral("Fiona C. O'Neill, M.D.")}},
+        {"Lab_Get_Conforme", {QStringLiteral("LAB-2305")}},
+        {"Lab_Save_WithInterpretation", {QStringLiteral("LAB-2307"), QStringLiteral("12/27/2026 10:30 AM"),
+                                         QStringLiteral("12/27/2026 11:00 AM"), QStringLiteral("FN26-0010"),
+                                         QStringLiteral("Colloid | cells"), QString(), QStringLiteral("Legend"),
+                                         QStringLiteral("Benign"), QStringLiteral("Left lobe"), QStringLiteral("Aspirate")}},
+        {"Lab_GetResultWithInterpretation", {QStringLiteral("LAB-2307")}},
+        {"Lab_BF_GetInterpretation", {QStringLiteral("FN001")}},
+        {"Lab_GetConformeDoctor", {QStringLiteral("D005")}},
     };
 }
 
