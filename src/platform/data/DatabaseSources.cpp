@@ -42,23 +42,26 @@ QStringList schemaScripts(const QString& sourceDir, const QString& database)
 
 QStringList demoScripts(const QString& sourceDir) { return sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("demo"))); }
 
+ProcedureSource parseProcedureSource(const QString& name, const QString& text, const QString& path)
+{
+    ProcedureSource p;
+    p.name = name;
+    const qsizetype eol = text.indexOf(QLatin1Char('\n'));
+    const QString header = text.left(eol < 0 ? text.size() : eol).trimmed();
+    static const QString tag = QStringLiteral("-- params:");
+    if (!header.startsWith(tag, Qt::CaseInsensitive))
+        rt::raise(rt::errDatabase, QStringLiteral("Procedure file '%1' does not start with \"-- params:\".").arg(path));
+    p.params = header.mid(tag.size()).trimmed();
+    parseProcedureParams(p.params, p.name); // fails now rather than at the first call
+    p.body = eol < 0 ? QString() : text.mid(eol + 1);
+    return p;
+}
+
 std::vector<ProcedureSource> procedureSources(const QString& sourceDir, const QString& database)
 {
     std::vector<ProcedureSource> out;
-    for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("procedures/") + database))) {
-        ProcedureSource p;
-        p.name = QFileInfo(path).completeBaseName();
-        const QString text = readSourceFile(path);
-        const qsizetype eol = text.indexOf(QLatin1Char('\n'));
-        const QString header = text.left(eol < 0 ? text.size() : eol).trimmed();
-        static const QString tag = QStringLiteral("-- params:");
-        if (!header.startsWith(tag, Qt::CaseInsensitive))
-            rt::raise(rt::errDatabase, QStringLiteral("Procedure file '%1' does not start with \"-- params:\".").arg(path));
-        p.params = header.mid(tag.size()).trimmed();
-        parseProcedureParams(p.params, p.name); // fails now rather than at the first call
-        p.body = eol < 0 ? QString() : text.mid(eol + 1);
-        out.push_back(std::move(p));
-    }
+    for (const QString& path : sqlFilesIn(QDir(sourceDir).filePath(QStringLiteral("procedures/") + database)))
+        out.push_back(parseProcedureSource(QFileInfo(path).completeBaseName(), readSourceFile(path), path));
     return out;
 }
 

@@ -18,6 +18,9 @@ struct ProcedureSource {
     QString params; // the list after "-- params:", checked
     QString body;
 };
+// One procedure file's text; fails naming `path` when it does not start with "-- params:" or its
+// list cannot be read.
+ProcedureSource parseProcedureSource(const QString& name, const QString& text, const QString& path);
 // Fails naming the file when one does not start with "-- params:" or its list cannot be read.
 std::vector<ProcedureSource> procedureSources(const QString& sourceDir, const QString& database);
 

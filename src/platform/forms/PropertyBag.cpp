@@ -129,7 +129,7 @@ PropertyBag PropertyBag::FromJson(const QString& text)
     Json j;
     try {
         j = Json::parse(text.toStdString());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax fault, or a number beyond a double
         unreadable(QString::fromUtf8(e.what()));
     }
     if (!j.is_object())

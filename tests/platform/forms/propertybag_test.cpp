@@ -52,7 +52,7 @@ TEST(PropertyBag, JsonKeepsEveryKindOfValueAndTheOrder)
 
 TEST(PropertyBag, TextThatIsNoStoreIsAClearError)
 {
-    for (const char* text : {"", "{\"Rows\": ", "[1, 2]", "{\"Rows\": [9]}"}) {
+    for (const char* text : {"", "{\"Rows\": ", "[1, 2]", "{\"Rows\": [9]}", "{\"Width\": 2472.5E9999}"}) {
         try {
             PropertyBag::FromJson(text);
             ADD_FAILURE() << "read: " << text;
