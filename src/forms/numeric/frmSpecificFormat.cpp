@@ -194,6 +194,9 @@ bool frmSpecificFormat::Save_ResultStatements()
             }
         });
     });
+    // The bar is the save's alone: it goes with it, saved or not.
+    m_ui->pbarSave->setVisible(false);
+    m_ui->lblProgress->setVisible(false);
     forms::Screen_MousePointer(forms::vbDefault);
     return saved;
 }
