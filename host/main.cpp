@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     const QCommandLineOption verifyMode(QStringLiteral("verify-mode"), QStringLiteral("Open requests for verification."));
     const QCommandLineOption canVerify(QStringLiteral("can-verify"), QStringLiteral("The employee may verify results."));
     const QCommandLineOption editMode(QStringLiteral("edit-mode"), QStringLiteral("Open saved results for editing."));
-    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode handed to the component (EntryMode), a whole number; 0 is ordinary entry. Default 0."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode handed to the component (EntryMode), a whole number that the windows pass to the database with the request; a request with a saved result uses the saved entry mode instead. Default 0."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (intResult), a whole number: which of a window's layouts a request opens in, where the window has several (a package's layout, a normal-range layout). Default 0."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption examId(QStringLiteral("exam-id"), QStringLiteral("The exam ID named to the component (Get_ExamID) before the request opens."), QStringLiteral("ID"));
     const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));

@@ -112,7 +112,7 @@ TEST_F(HostTest, HelpVersionAndTheDemoListNeedNoDisplay)
         QStringList says;
     };
     const Case cases[] = {
-        {{"--help"}, {"--entry-mode <N>", "0 is ordinary entry", "--result-index <N>", "which of a window's layouts",
+        {{"--help"}, {"--entry-mode <N>", "the saved entry mode instead", "--result-index <N>", "which of a window's layouts",
                       "--rebuild-demo"}},
         {{"--version"}, {"quenmoor-host 1.0"}},
         {{"--list-demo"}, {"Request\tPatient\tExam\tFormat\tWindow\tHost passes\n", "LAB-0001\tSmith, Anna"}},
@@ -122,7 +122,8 @@ TEST_F(HostTest, HelpVersionAndTheDemoListNeedNoDisplay)
         const HostRun run = host(c.args, env);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         for (const QString& text : c.says)
-            EXPECT_TRUE(run.out.contains(text)) << text.toStdString() << " in " << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains(text) || run.out.simplified().contains(text)) // help texts wrap
+                << text.toStdString() << " in " << run.out.toStdString();
     }
 }
 
