@@ -52,23 +52,22 @@ QObject* ResultEntry::entry()
 {
     if (m_entry)
         return m_entry.get();
-    if (!com::IsRegistered(kProgId)) {
-        forms::MsgBox(QStringLiteral("The result-entry class %1 is not registered in this build of the "
-                                     "component, so no request can be opened.")
-                          .arg(kProgId),
-                      forms::vbCritical, kTitle);
-        m_failed = true;
-        return nullptr;
-    }
-    // Creating it opens the component's connection: a failure is shown as the runtime shows it,
-    // and told on standard error for a host started from a shell or a script.
+    // A failure is shown as the runtime shows it, and told on standard error for a host started
+    // from a shell or a script.
     QString error;
-    try {
-        auto created = com::CreateObject(kProgId);
-        applyProperties(*created, m_properties);
-        m_entry = std::move(created);
-    } catch (...) {
-        error = forms::RunTimeErrorText(std::current_exception());
+    if (!com::IsRegistered(kProgId)) {
+        error = QStringLiteral("The result-entry class %1 is not registered in this build of the component, so no "
+                               "request can be opened.")
+                    .arg(kProgId);
+    } else {
+        // Creating it opens the component's connection.
+        try {
+            auto created = com::CreateObject(kProgId);
+            applyProperties(*created, m_properties);
+            m_entry = std::move(created);
+        } catch (...) {
+            error = forms::RunTimeErrorText(std::current_exception());
+        }
     }
     if (!error.isEmpty()) {
         m_failed = true;
