@@ -23,6 +23,11 @@ struct DemoRequest {
     QString HostCall() const;
 };
 
+// Who the demo signs in unless told otherwise: a medical technologist of the demo data, who may
+// verify, so that every button of a window can be tried.
+inline const char* const kDemoEmployeeCode = "E1001";
+inline const char* const kDemoEmployeeName = "Maria Santos";
+
 // $XDG_DATA_HOME/quenmoor/demo, else ~/.local/share/quenmoor/demo.
 QString defaultDemoFolder();
 

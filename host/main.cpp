@@ -146,11 +146,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // The demo signs in a medical technologist who may verify, so that every button can be tried.
     if (parser.isSet(demo) && !parser.isSet(employeeCode)) {
-        props.employeeCode = QStringLiteral("E1001");
+        props.employeeCode = QString::fromLatin1(host::kDemoEmployeeCode);
         if (!parser.isSet(employeeName))
-            props.employeeName = QStringLiteral("Maria Santos");
+            props.employeeName = QString::fromLatin1(host::kDemoEmployeeName);
         props.canVerify = true;
     }
     host::ResultEntry entry(props);
