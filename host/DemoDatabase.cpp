@@ -7,7 +7,14 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
 
+#include "entry/Dispatch.h"
+#include "platform/com/Registry.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace qm;
 
@@ -35,13 +42,60 @@ DemoPaths UseDemoSettings(const QString& folder)
     return paths;
 }
 
-DemoPaths BuildDemo(const QString& folder)
+bool FolderInUse(const QString& folder)
 {
-    const DemoPaths paths = UseDemoSettings(folder);
-    // Only the folders this set-up made are removed; prints of earlier runs stay.
-    for (const QString& own : {paths.database, paths.config})
-        if (QDir(own).exists() && !QDir(own).removeRecursively())
-            rt::raise(rt::errInvalidCall, QStringLiteral("Cannot remove the last demo's folder '%1'.").arg(own));
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::path(folder.toStdString()), ec);
+    if (ec)
+        return false;
+    const std::string prefix = root.string() + '/';
+    // Every process's open files, as far as this user may see them; SQLite keeps its files open
+    // for as long as a connection is.
+    for (const auto& proc : fs::directory_iterator("/proc", ec)) {
+        const std::string pid = proc.path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code fdError;
+        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", fdError)) {
+            std::error_code linkError;
+            const std::string target = fs::read_symlink(fd.path(), linkError).string();
+            if (!linkError && target.compare(0, prefix.size(), prefix) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+bool holdsDatabase(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Quenmoor.db")));
+}
+
+// "db", else the first of "db-2", "db-3", ... that does not exist.
+QString freeDatabaseFolder(const QDir& demo)
+{
+    QString name = QStringLiteral("db");
+    for (int n = 2; demo.exists(name); ++n)
+        name = QStringLiteral("db-%1").arg(n);
+    return demo.filePath(name);
+}
+
+} // namespace
+
+DemoPaths BuildDemo(const QString& folder, bool rebuild)
+{
+    DemoPaths paths = UseDemoSettings(folder);
+    const QString current = settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server"));
+    if (!rebuild && holdsDatabase(current)) {
+        paths.database = current;
+        return paths;
+    }
+    const QDir demo(folder);
+    QDir().mkpath(folder);
+    paths.database = freeDatabaseFolder(demo);
     data::BuildDatabaseFolder(paths.database, data::defaultDatabaseSourceDir(), true);
     QDir().mkpath(paths.prints);
     settings::SaveSetting(kConnectionApp, kConnection, QStringLiteral("Server"), paths.database);
@@ -50,6 +104,12 @@ DemoPaths BuildDemo(const QString& folder)
     settings::SaveSetting(kConnectionApp, kConnection, QStringLiteral("Database"), QStringLiteral("LABORATORY"));
     settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), QStringLiteral("PrintToFile"),
                           paths.prints + QLatin1Char('/'));
+    // Earlier databases go once nothing has them open; one still open stays, and its program
+    // keeps saving into it. Prints stay.
+    const QFileInfoList earlier = demo.entryInfoList({QStringLiteral("db"), QStringLiteral("db-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& old : earlier)
+        if (old.absoluteFilePath() != QFileInfo(paths.database).absoluteFilePath() && !FolderInUse(old.absoluteFilePath()))
+            QDir(old.absoluteFilePath()).removeRecursively();
     return paths;
 }
 
@@ -83,6 +143,9 @@ std::vector<DemoRequest> ListDemoRequests()
             r.resultIndex = rt::CInt(rs->Fields(QStringLiteral("ResultIndex")));
         if (!rs->Fields(QStringLiteral("ExamID")).isNull())
             r.examId = text("ExamID");
+        const QString window = DispatchWindow(r.formType, r.valueType, r.resultIndex.value_or(0));
+        if (com::IsRegistered(window))
+            r.window = window;
         out.push_back(r);
     }
     rs->Close();

@@ -17,15 +17,22 @@ struct DemoRequest {
     // (intResult) and the exam ID (Get_ExamID); otherwise the host's own.
     std::optional<int> resultIndex;
     std::optional<QString> examId;
+    // The result window the request opens in; empty when its format codes have none yet.
+    QString window;
     // "intResult 1", "Get_ExamID 589", both, or empty.
     QString HostCall() const;
 };
+
+// Who the demo signs in unless told otherwise: a medical technologist of the demo data, who may
+// verify, so that every button of a window can be tried.
+inline const char* const kDemoEmployeeCode = "E1001";
+inline const char* const kDemoEmployeeName = "Maria Santos";
 
 // $XDG_DATA_HOME/quenmoor/demo, else ~/.local/share/quenmoor/demo.
 QString defaultDemoFolder();
 
 struct DemoPaths {
-    QString database; // <folder>/db: the four database files
+    QString database; // the folder of Quenmoor.db, under <folder>
     QString config;   // <folder>/config: the settings the component reads
     QString prints;   // <folder>/prints: where direct prints go as PDF files
 };
@@ -33,10 +40,15 @@ struct DemoPaths {
 // Makes the settings folder the process's (QUENMOOR_CONFIG_DIR) before anything reads a setting.
 DemoPaths UseDemoSettings(const QString& folder);
 
-// Builds the database afresh in `folder` (the last run's database and settings are replaced) and
-// writes the settings: the connection's Server is the database folder, no user, and reports print
-// to PDF files. Errors are qm::rt::RuntimeError.
-DemoPaths BuildDemo(const QString& folder);
+// Sets up the demo in `folder`: keeps the database the settings point at when it is there, else
+// (or when `rebuild`) builds one afresh in a new folder and points the settings at it: the
+// connection's Server is that folder, no user, and reports print to PDF files. Earlier database
+// folders are removed only when no running program has a file in them open, so a demo still
+// running keeps its files. Errors are qm::rt::RuntimeError.
+DemoPaths BuildDemo(const QString& folder, bool rebuild = false);
+
+// Whether a running process (this one included) has a file under `folder` open.
+bool FolderInUse(const QString& folder);
 
 // The requests of the database the settings point at, by request number.
 std::vector<DemoRequest> ListDemoRequests();

@@ -19,7 +19,8 @@ public:
                  QWidget* parent = nullptr);
     ~DemoLauncher() override;
 
-    // Opens the selected request (nothing when none is selected).
+    // Opens the selected request as the employee and in the modes chosen (nothing when none is
+    // selected); closes the list when the component cannot be created.
     void OpenSelected();
 
 private:

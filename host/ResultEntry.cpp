@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <cstdio>
+
 using namespace qm;
 
 namespace host {
@@ -23,7 +25,25 @@ void setProperty(QObject& o, const char* name, const QVariant& value)
         rt::raise(rt::errNoSuchMember, QStringLiteral("%1 has no property %2.").arg(kProgId, QString::fromLatin1(name)));
 }
 
+void applyProperties(QObject& o, const HostProperties& p)
+{
+    setProperty(o, "CanVerify", p.canVerify);
+    setProperty(o, "VerifyMode", p.verifyMode);
+    setProperty(o, "EditMode", p.editMode);
+    setProperty(o, "EntryMode", p.entryMode);
+    setProperty(o, "EmployeeCode", p.employeeCode);
+    setProperty(o, "EmployeeName", p.employeeName);
+    setProperty(o, "Clerk", p.clerk);
+}
+
 } // namespace
+
+void ResultEntry::SetProperties(const HostProperties& properties)
+{
+    m_properties = properties;
+    if (m_entry)
+        forms::RunEvent(nullptr, [&] { applyProperties(*m_entry, m_properties); });
+}
 
 ResultEntry::ResultEntry(HostProperties properties) : m_properties(std::move(properties)) {}
 ResultEntry::~ResultEntry() = default;
@@ -32,25 +52,29 @@ QObject* ResultEntry::entry()
 {
     if (m_entry)
         return m_entry.get();
+    // A failure is shown as the runtime shows it, and told on standard error for a host started
+    // from a shell or a script.
+    QString error;
     if (!com::IsRegistered(kProgId)) {
-        forms::MsgBox(QStringLiteral("The result-entry class %1 is not registered in this build of the "
-                                     "component, so no request can be opened.")
-                          .arg(kProgId),
-                      forms::vbCritical, kTitle);
-        return nullptr;
+        error = QStringLiteral("The result-entry class %1 is not registered in this build of the component, so no "
+                               "request can be opened.")
+                    .arg(kProgId);
+    } else {
+        // Creating it opens the component's connection.
+        try {
+            auto created = com::CreateObject(kProgId);
+            applyProperties(*created, m_properties);
+            m_entry = std::move(created);
+        } catch (...) {
+            error = forms::RunTimeErrorText(std::current_exception());
+        }
     }
-    // Creating it opens the component's connection: errors show as the runtime shows them.
-    forms::RunEvent(nullptr, [&] {
-        auto created = com::CreateObject(kProgId);
-        setProperty(*created, "CanVerify", m_properties.canVerify);
-        setProperty(*created, "VerifyMode", m_properties.verifyMode);
-        setProperty(*created, "EditMode", m_properties.editMode);
-        setProperty(*created, "EntryMode", m_properties.entryMode);
-        setProperty(*created, "EmployeeCode", m_properties.employeeCode);
-        setProperty(*created, "EmployeeName", m_properties.employeeName);
-        setProperty(*created, "Clerk", m_properties.clerk);
-        m_entry = std::move(created);
-    });
+    if (!error.isEmpty()) {
+        m_failed = true;
+        std::fputs(qPrintable(error + QLatin1Char('\n')), stderr);
+        std::fflush(stderr);
+        forms::RunEvent(nullptr, [&] { forms::MsgBox(error, forms::vbCritical, kTitle); });
+    }
     return m_entry.get();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the host does with the component: creates clsResultEntry by its ProgID once, hands it the
 // host's properties, and opens requests one after another. Errors are shown in a message box;
-// none reaches the event loop.
+// none reaches the event loop. One that stops the component being created (its connection) is
+// also written to standard error.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -32,10 +33,18 @@ public:
     // error has been shown).
     bool Open(const QString& requestNum, std::optional<int> resultIndex = {}, const std::optional<QString>& examId = {});
 
+    // The signed-in employee and modes of the requests opened from now on.
+    void SetProperties(const HostProperties& properties);
+    const HostProperties& Properties() const { return m_properties; }
+
+    // The component could not be created (its connection could not be made): nothing can open.
+    bool Failed() const { return m_failed; }
+
 private:
     QObject* entry(); // created on first use; null when it could not be (shown)
 
     HostProperties m_properties;
+    bool m_failed = false;
     std::unique_ptr<QObject> m_entry;
 };
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -43,13 +44,28 @@ private:
     bool m_done = false;
 };
 
+// What needs no window (the help, the version, the list of demo requests) runs without a
+// display too.
+bool needsNoDisplay(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "-?" || a == "--help-all" || a == "--version" || a == "-v"
+            || a == "--list-demo")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quenmoor-host"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    const std::unique_ptr<QCoreApplication> application =
+        needsNoDisplay(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& app = *application;
+    QCoreApplication::setApplicationName(QStringLiteral("quenmoor-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Opens laboratory requests in the Quenmoor result-entry component."));
@@ -61,16 +77,17 @@ int main(int argc, char** argv)
     const QCommandLineOption verifyMode(QStringLiteral("verify-mode"), QStringLiteral("Open requests for verification."));
     const QCommandLineOption canVerify(QStringLiteral("can-verify"), QStringLiteral("The employee may verify results."));
     const QCommandLineOption editMode(QStringLiteral("edit-mode"), QStringLiteral("Open saved results for editing."));
-    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode (a number)."), QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (a number)."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode handed to the component (EntryMode), a whole number that the windows pass to the database with the request; a request with a saved result uses the saved entry mode instead. Default 0."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (intResult), a whole number: which of a window's layouts a request opens in, where the window has several (a package's layout, a normal-range layout). Default 0."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption examId(QStringLiteral("exam-id"), QStringLiteral("The exam ID named to the component (Get_ExamID) before the request opens."), QStringLiteral("ID"));
     const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));
-    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Build the demo database afresh, point private settings at it and list its requests to open."));
-    const QCommandLineOption listDemo(QStringLiteral("list-demo"), QStringLiteral("Build the demo database afresh and print its requests."));
+    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Use the demo database (built when there is none), point private settings at it and list its requests to open."));
+    const QCommandLineOption listDemo(QStringLiteral("list-demo"), QStringLiteral("Print the demo database's requests (building it when there is none); needs no display."));
+    const QCommandLineOption rebuildDemo(QStringLiteral("rebuild-demo"), QStringLiteral("With --demo or --list-demo: build the demo database afresh. A demo still running keeps its own."));
     QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QStringLiteral("End as soon as the first window is drawn."));
     exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex, examId,
-                       request, demo, listDemo, exitWhenShown});
+                       request, demo, listDemo, rebuildDemo, exitWhenShown});
     parser.process(app);
 
     host::HostProperties props;
@@ -90,7 +107,12 @@ int main(int argc, char** argv)
         print(stderr, QStringLiteral("--entry-mode and --result-index take a whole number."));
         return 2;
     }
-    if (!parser.isSet(request) && !parser.isSet(demo) && !parser.isSet(listDemo)) {
+    const bool usesDemo = parser.isSet(demo) || parser.isSet(listDemo);
+    if (parser.isSet(rebuildDemo) && !usesDemo) {
+        print(stderr, QStringLiteral("--rebuild-demo goes with --demo or --list-demo."));
+        return 2;
+    }
+    if (!parser.isSet(request) && !usesDemo) {
         print(stderr, QStringLiteral("Nothing to open: give --request NUM, --demo or --list-demo (--help lists the options)."));
         return 2;
     }
@@ -101,9 +123,9 @@ int main(int argc, char** argv)
 
     host::DemoPaths paths;
     std::vector<host::DemoRequest> requests;
-    if (parser.isSet(demo) || parser.isSet(listDemo)) {
+    if (usesDemo) {
         try {
-            paths = host::BuildDemo(host::defaultDemoFolder());
+            paths = host::BuildDemo(host::defaultDemoFolder(), parser.isSet(rebuildDemo));
             requests = host::ListDemoRequests();
         } catch (const qm::rt::RuntimeError& e) {
             print(stderr, QStringLiteral("The demo database could not be built: %1").arg(e.description()));
@@ -115,19 +137,25 @@ int main(int argc, char** argv)
         print(info, QStringLiteral("Printed reports: %1").arg(paths.prints));
     }
     if (parser.isSet(listDemo)) {
+        print(stdout, QStringLiteral("Request\tPatient\tExam\tFormat\tWindow\tHost passes"));
         for (const auto& r : requests) {
-            QStringList fields{r.requestNum, r.patient, r.exam, r.formType + QLatin1Char('/') + r.valueType};
-            if (!r.HostCall().isEmpty())
-                fields << r.HostCall();
+            const QStringList fields{r.requestNum, r.patient, r.exam, r.formType + QLatin1Char('/') + r.valueType,
+                                     r.window.isEmpty() ? QStringLiteral("(no window yet)") : r.window, r.HostCall()};
             print(stdout, fields.join(QLatin1Char('\t')));
         }
         return 0;
     }
 
+    if (parser.isSet(demo) && !parser.isSet(employeeCode)) {
+        props.employeeCode = QString::fromLatin1(host::kDemoEmployeeCode);
+        if (!parser.isSet(employeeName))
+            props.employeeName = QString::fromLatin1(host::kDemoEmployeeName);
+        props.canVerify = true;
+    }
     host::ResultEntry entry(props);
     if (parser.isSet(request))
         return entry.Open(parser.value(request)) ? 0 : 1;
     host::DemoLauncher launcher(std::move(requests), paths.database, entry);
     launcher.exec();
-    return 0;
+    return entry.Failed() ? 1 : 0;
 }

@@ -50,6 +50,7 @@ void frmListMedTech::Load_MedTechList(const QString& text)
     if (rs->RecordCount() > 0)
         grid.BindRecordset(*rs);
     rs->Close();
+    ui->lblTotal->setCaption(QString::number(grid.Rows() - 1));
     for (int c = 0; c < int(kHeader.size()); ++c) {
         grid.setTextMatrix(0, c, kHeader[c]);
         grid.setColWidth(c, kWidths[c]);

@@ -57,7 +57,7 @@ QString doctorLine(const data::Recordset& rs)
 frmMedTech::frmMedTech() : ui(std::make_unique<Ui::frmMedTech>())
 {
     setObjectName(QStringLiteral("frmMedTech"));
-    // A fixed tool window without caption text; its close box records nothing.
+    // A fixed tool window; its close box records nothing.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
@@ -80,6 +80,8 @@ void frmMedTech::SetupUi()
 {
     ui->setupUi(this);
     ui->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
+    // The title bar says what the heading says: a window list or a task bar has a name for it.
+    setWindowTitle(ui->lblRequestTitle->text());
 
     ui->cmdMedTech->Click = [this] { Pick_MedTech(); };
     ui->cmdMedtect2->Click = [this] { Pick_Verifier(); };
@@ -162,7 +164,10 @@ void frmMedTech::StartUp()
 
     if (m_showPaperSizeOption.isEmpty())
         m_showPaperSizeOption = QStringLiteral("False");
-    const int height = rt::CBool(m_showPaperSizeOption) ? kHeightWithPaperSize : kHeightWithoutPaperSize;
+    const bool paperSize = rt::CBool(m_showPaperSizeOption);
+    const int height = paperSize ? kHeightWithPaperSize : kHeightWithoutPaperSize;
+    // The shorter window would still show the frame's heading above its cut-off options.
+    ui->fmrPrintOut->setVisible(paperSize);
     setFixedSize(width(), forms::twipsToPixels(height));
 }
 

@@ -16,6 +16,9 @@ void OpenResultWindow(const QString& name, int Top, int Left)
     window->setTop(Top);
     window->setLeft(Left);
     qm::com::CallByName(window, "Fill_Results");
+    // Result windows have the size they were laid out in: a larger one would show the controls
+    // placed outside it.
+    window->setFixedSize(window->size());
     window->ShowModal();
 }
 

@@ -3,6 +3,7 @@
 // two showings in a row for different requests, and a Finish whose second write fails.
 #include "DialogFixture.h"
 
+#include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Units.h"
 
@@ -146,6 +147,7 @@ TEST_F(MedTechTest, PeopleArePickedFromTheListings)
         // Performer: a last name typed and Enter.
         expect(QStringLiteral("frmListMedTech"), [](Form& list) {
             EXPECT_EQ(column(list, "grdDispWindow", 2), QStringList{QStringLiteral("Dela Cruz")});
+            EXPECT_EQ(list.Control<qm::forms::Label>(QStringLiteral("lblTotal")).Caption(), QStringLiteral("1"));
             chooseRow(list, "grdDispWindow", 1);
         });
         setText(f, "txtMedTech", QStringLiteral("dela"));
@@ -236,6 +238,8 @@ TEST_F(MedTechTest, PaperSizeFrameAndOptions)
 
     show(QStringLiteral("LAB-0001"), [&](Form& f) {
         EXPECT_EQ(f.Height(), half); // never set: no paper-size frame
+        EXPECT_FALSE(f.Control(QStringLiteral("fmrPrintOut")).isVisible()); // not its heading either
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Signatories"));
         finish(f);
     });
     EXPECT_EQ(dlg().PaperSize(), QStringLiteral("H"));
@@ -244,6 +248,7 @@ TEST_F(MedTechTest, PaperSizeFrameAndOptions)
     dlg().setNewFormat(true);
     show(QStringLiteral("LAB-0001"), [&](Form& f) {
         EXPECT_EQ(f.Height(), whole);
+        EXPECT_TRUE(f.Control(QStringLiteral("fmrPrintOut")).isVisible());
         EXPECT_TRUE(option(f, 0));
         EXPECT_TRUE(f.Control(QStringLiteral("optPaperSize"), 2).isVisible());
         EXPECT_TRUE(clickIn(f, QStringLiteral("optPaperSize"), 2));

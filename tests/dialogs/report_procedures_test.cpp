@@ -14,7 +14,9 @@
 #include "platform/runtime/Conversions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -196,6 +198,21 @@ TEST_F(ReportProceduresTest, PreviewShowsTheReportFittedUnderTheTitle)
         EXPECT_EQ(viewer.currentPage(), 1);
         EXPECT_GE(viewer.pageCount(), 1);
         EXPECT_EQ(viewer.geometry(), QRect(QPoint(0, 0), f.size()));
+        // As it opens, the page fills the window's width: its text at a readable size (at least
+        // 80 pixels an inch, 10 points about 11 pixels), ink on white paper.
+        const QRect page = viewer.pageRect();
+        EXPECT_GE(page.width(), 8.5 * 80) << page.width();
+        EXPECT_LE(page.width(), f.width());
+        const QImage shot = f.grab().toImage();
+        QDir().mkpath(QStringLiteral(QM_BUILD_DIR "/pictures"));
+        shot.save(QStringLiteral(QM_BUILD_DIR "/pictures/preview-as-opened.png"));
+        const QWidget* area = viewer.findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+        const QRect onShot = page.translated(area->mapTo(&f, QPoint(0, 0))).intersected(shot.rect());
+        int ink = 0;
+        for (int y = onShot.top(); y < onShot.top() + onShot.height() / 3; ++y)
+            for (int x = onShot.left(); x < onShot.right(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 100;
+        EXPECT_GT(ink, 200);
         f.resize(640, 420);
         EXPECT_EQ(viewer.geometry(), QRect(0, 0, 640, 420));
         // The design's three buttons are there, hidden.
@@ -284,4 +301,31 @@ TEST_F(ReportProceduresTest, FailuresReachTheCallerWithoutThePassword)
     EXPECT_TRUE(visibleWindows().empty());
     for (const auto& shown : user.shown())
         EXPECT_FALSE(shown.prompt.contains(kPassword));
+}
+
+TEST_F(ReportProceduresTest, PrintsToFilesAreNamedByReportAndRequestAndNeverReplaceAnEarlierOne)
+{
+    ScriptedUser user;
+    openSample();
+    modMain::Show_Report(false, QStringLiteral("Sample"), true);
+    openSample();
+    user.onModal(QStringLiteral("frmReportViewer"),
+                 [](Form& f) { f.Control<report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click(); });
+    modMain::Show_Report(false, QStringLiteral("Sample"), false);
+    openSample({"R-1002", "CHEMISTRY"}, {"R-1002"});
+    modMain::Show_Report(false, QStringLiteral("Sample"), true);
+    // A request number that would lead out of the folder names a file inside it.
+    openSample({"../R-1001", "X"}, {"R-1001"});
+    modMain::Show_Report(false, QStringLiteral("Sample"), true);
+    EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+
+    QStringList files = printedFiles();
+    files.sort();
+    ASSERT_EQ(files, QStringList({"Sample_Result.R-1001-2.pdf", "Sample_Result.R-1001.pdf", "Sample_Result.R-1002.pdf",
+                                  "Sample_Result.___R-1001.pdf"}));
+    for (const QString& file : {QStringLiteral("Sample_Result.R-1001.pdf"), QStringLiteral("Sample_Result.R-1001-2.pdf")}) {
+        const QString text = squeezed(pdfText(QDir(prints).filePath(file)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Hemoglobin 141.00 g/L"))) << file.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(squeezed(pdfText(QDir(prints).filePath(QStringLiteral("Sample_Result.R-1002.pdf")))).contains(QStringLiteral("SANTOS")));
 }

@@ -191,6 +191,22 @@ TEST_F(ShowTest, PlacesTheWindowWhereTheHostSays)
     EXPECT_TRUE(TestResultWindow::events().empty());
 }
 
+TEST_F(ShowTest, TheWindowCannotBeResizedBeyondItsLayout)
+{
+    ScopedWindow window("frmWithNormalValues");
+    QSize shown, smallest, largest;
+    user.onModal(QStringLiteral("frmWithNormalValues"), [&](Form& f) {
+        shown = f.size();
+        smallest = f.minimumSize();
+        largest = f.maximumSize();
+        f.Unload();
+    });
+    entry->Show_ResultEntry("LAB-0001", 0);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(smallest, shown);
+    EXPECT_EQ(largest, shown);
+}
+
 TEST_F(ShowTest, TheHostCallsItByNameWithTheDefaults)
 {
     ScopedWindow window("frmFecalysis");

@@ -1,12 +1,14 @@
 // The host program as a user runs it: the demo set-up in a data folder of its own, the private
 // settings written beside it, the list of demo requests, and the option checks.
 #include "platform/data/Connection.h"
+#include "platform/runtime/Conversions.h"
 #include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,14 +26,19 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
 
-    HostRun host(const QStringList& args)
+    QProcessEnvironment environment() const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.remove(QStringLiteral("QUENMOOR_CONFIG_DIR"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+    HostRun host(const QStringList& args, const QProcessEnvironment& env)
+    {
+        QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QM_BUILD_DIR "/host/quenmoor-host"), args);
         if (!p.waitForFinished(60000)) {
@@ -40,6 +47,15 @@ protected:
         }
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
+    }
+    HostRun host(const QStringList& args) { return host(args, environment()); }
+
+    // The database folder the demo's settings point at.
+    QString demoDatabase() const
+    {
+        const QString ini = readFile(demoFolder() + QStringLiteral("/config/Halvek Current User.ini"));
+        static const QRegularExpression server(QStringLiteral("^Server=(.*)$"), QRegularExpression::MultilineOption);
+        return server.match(ini).captured(1);
     }
     QString demoFolder() const { return home.filePath(QStringLiteral("data/quenmoor/demo")); }
 
@@ -59,14 +75,16 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
     const HostRun run = host({QStringLiteral("--list-demo")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 8) << run.out.toStdString(); // later demo rows add to these
-    EXPECT_EQ(lines[0], QStringLiteral("LAB-0001\tSmith, Anna\tFasting Blood Sugar\tP/1"));
-    EXPECT_EQ(lines[3], QStringLiteral("LAB-0004\tReyes, Daniel\tUrinalysis\tH/U"));
-    EXPECT_EQ(lines[7], QStringLiteral("LAB-0008\tLindqvist, Erik\tLipid Profile\tP/1"));
-    // What the host passes with a request, where the demo names it.
-    EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0452\tHaddad, Samir\tExecutive Package B\tH/Z\tintResult 1")))
+    ASSERT_GE(lines.size(), 9) << run.out.toStdString(); // later demo rows add to these
+    EXPECT_EQ(lines[0], QStringLiteral("Request\tPatient\tExam\tFormat\tWindow\tHost passes"));
+    // Each request with the window it opens, or none yet, and what the host passes with it
+    // where the demo names it.
+    EXPECT_EQ(lines[1], QStringLiteral("LAB-0001\tSmith, Anna\tFasting Blood Sugar\tP/1\tfrmWithNormalValues\t"));
+    EXPECT_EQ(lines[4], QStringLiteral("LAB-0004\tReyes, Daniel\tUrinalysis\tH/U\t(no window yet)\t"));
+    EXPECT_EQ(lines[8], QStringLiteral("LAB-0008\tLindqvist, Erik\tLipid Profile\tP/1\tfrmWithNormalValues\t"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0452\tHaddad, Samir\tExecutive Package B\tH/Z\tfrmExecutive\tintResult 1")))
         << run.out.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0456\tMoreau, Claire\tHematinic Panel\tH/3\tGet_ExamID 589")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0456\tMoreau, Claire\tHematinic Panel\tH/3\tfrmPanel\tGet_ExamID 589")))
         << run.out.toStdString();
 
     const QString db = demoFolder() + QStringLiteral("/db");
@@ -84,18 +102,100 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config"))).exists());
 }
 
-TEST_F(HostTest, EachDemoRunStartsFromAFreshDatabase)
+TEST_F(HostTest, HelpVersionAndTheDemoListNeedNoDisplay)
+{
+    QProcessEnvironment env = environment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    struct Case {
+        QStringList args;
+        QStringList says;
+    };
+    const Case cases[] = {
+        {{"--help"}, {"--entry-mode <N>", "the saved entry mode instead", "--result-index <N>", "which of a window's layouts",
+                      "--rebuild-demo"}},
+        {{"--version"}, {"quenmoor-host 1.0"}},
+        {{"--list-demo"}, {"Request\tPatient\tExam\tFormat\tWindow\tHost passes\n", "LAB-0001\tSmith, Anna"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const HostRun run = host(c.args, env);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        for (const QString& text : c.says)
+            EXPECT_TRUE(run.out.contains(text) || run.out.simplified().contains(text)) // help texts wrap
+                << text.toStdString() << " in " << run.out.toStdString();
+    }
+}
+
+TEST_F(HostTest, TheDemoDatabaseIsKeptUntilARebuildIsAskedAndARebuildLosesNothingOfADemoStillOpen)
 {
     ASSERT_EQ(host({QStringLiteral("--list-demo")}).exitCode, 0);
+    const QString first = demoDatabase();
+    ASSERT_FALSE(first.isEmpty());
+    const QString oneOpen = QStringLiteral("Initial Catalog=LABORATORY;Data Source=") + first;
+    auto hasRequest = [](const QString& folder, const char* request) {
+        data::Connection cn;
+        cn.Open(QStringLiteral("Initial Catalog=LABORATORY;Data Source=") + folder);
+        auto rs = cn.Execute(QStringLiteral("SELECT count(*) AS n FROM tbLabRequest WHERE RequestNum = ?"),
+                             {QString::fromLatin1(request)});
+        const bool found = rt::CInt(rs->Fields(QStringLiteral("n"))) > 0;
+        rs->Close();
+        cn.Close();
+        return found;
+    };
     {
         data::Connection cn;
-        cn.Open(QStringLiteral("Initial Catalog=LABORATORY;Data Source=") + demoFolder() + QStringLiteral("/db"));
+        cn.Open(oneOpen);
         cn.Execute(QStringLiteral("DELETE FROM tbLabRequest WHERE RequestNum = ?"), {QStringLiteral("LAB-0001")});
         cn.Close();
     }
+    // Kept: the next run finds what the last one left.
     const HostRun again = host({QStringLiteral("--list-demo")});
     ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_TRUE(again.out.startsWith(QStringLiteral("LAB-0001\t"))) << again.out.toStdString();
+    EXPECT_FALSE(again.out.contains(QStringLiteral("LAB-0001\t"))) << again.out.toStdString();
+    EXPECT_EQ(demoDatabase(), first);
+
+    // A rebuild while another program has the database open: that program's database stays
+    // whole, and what it saves after the rebuild is there too.
+    data::Connection open;
+    open.Open(oneOpen);
+    open.Execute(QStringLiteral("DELETE FROM tbLabRequest WHERE RequestNum = ?"), {QStringLiteral("LAB-0002")});
+    const HostRun rebuilt = host({QStringLiteral("--list-demo"), QStringLiteral("--rebuild-demo")});
+    ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.err.toStdString();
+    EXPECT_TRUE(rebuilt.out.contains(QStringLiteral("\nLAB-0001\t"))) << rebuilt.out.toStdString();
+    const QString second = demoDatabase();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(rebuilt.err.contains(QStringLiteral("Demo database: ") + second)) << rebuilt.err.toStdString();
+    open.Execute(QStringLiteral("DELETE FROM tbLabRequest WHERE RequestNum = ?"), {QStringLiteral("LAB-0003")});
+    open.Close();
+    EXPECT_FALSE(hasRequest(first, "LAB-0001"));
+    EXPECT_FALSE(hasRequest(first, "LAB-0002"));
+    EXPECT_FALSE(hasRequest(first, "LAB-0003"));
+    EXPECT_TRUE(hasRequest(first, "LAB-0004"));
+    EXPECT_TRUE(hasRequest(second, "LAB-0001"));
+
+    // Once nothing has it open, the next rebuild removes the old database.
+    ASSERT_EQ(host({QStringLiteral("--list-demo"), QStringLiteral("--rebuild-demo")}).exitCode, 0);
+    EXPECT_FALSE(QDir(first).exists());
+    EXPECT_FALSE(QDir(second).exists());
+    EXPECT_TRUE(hasRequest(demoDatabase(), "LAB-0001"));
+}
+
+TEST_F(HostTest, AConnectionThatCannotBeMadeIsToldOnStandardErrorToo)
+{
+    // Settings that point at a folder without a database.
+    QProcessEnvironment env = environment();
+    const QString config = home.filePath(QStringLiteral("broken"));
+    QDir().mkpath(config);
+    {
+        QFile ini(config + QStringLiteral("/Halvek Current User.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Connection]\nServer=%1/nowhere\nUser=\nPassword=\n").arg(config).toUtf8());
+    }
+    env.insert(QStringLiteral("QUENMOOR_CONFIG_DIR"), config);
+    const HostRun run = host({QStringLiteral("--request"), QStringLiteral("LAB-0001"), QStringLiteral("--exit-when-shown")}, env);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Run-time error"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\"Quenmoor host\""))) << run.out.toStdString(); // and in its dialog
 }
 
 TEST_F(HostTest, DemoShowsTheListOfRequests)
@@ -127,6 +227,7 @@ TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)
         {{}, 2, "Nothing to open"},
         {{"--request", "LAB-0001", "--entry-mode", "two"}, 2, "take a whole number"},
         {{"--request", "LAB-0001", "--result-index", "1.5"}, 2, "take a whole number"},
+        {{"--request", "LAB-0001", "--rebuild-demo"}, 2, "goes with --demo or --list-demo"},
         {{"--version"}, 0, "quenmoor-host 1.0"},
     };
     for (const Case& c : cases) {
@@ -135,4 +236,17 @@ TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE((run.out + run.err).contains(QString::fromLatin1(c.says))) << (run.out + run.err).toStdString();
     }
+}
+
+TEST_F(HostTest, TheSqliteShellComparesTheDemoDatabaseAsTheComponentDoesWithTheExtensionLoaded)
+{
+    ASSERT_EQ(host({QStringLiteral("--list-demo")}).exitCode, 0);
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-cmd"), QStringLiteral(".load " QM_BUILD_DIR "/tools/quenmoor_sqlite"),
+                 demoDatabase() + QStringLiteral("/Quenmoor.db"),
+                 QStringLiteral("SELECT RequestNum FROM tbLabRequest WHERE RequestNum = 'lab-0001  ' ORDER BY RequestNum;")});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("LAB-0001\n"));
 }

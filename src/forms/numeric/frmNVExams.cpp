@@ -340,6 +340,9 @@ bool frmNVExams::Save_ResultStatements()
             ui.pbarSave->setValue(ui.pbarSave->Value() + 1);
         }
     });
+    // The bar is the save's alone: it goes with it, saved or not.
+    ui.pbarSave->setVisible(false);
+    ui.lblProgress->setVisible(false);
     forms::Screen_MousePointer(forms::vbDefault);
     return saved;
 }

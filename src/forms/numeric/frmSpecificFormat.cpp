@@ -194,6 +194,9 @@ bool frmSpecificFormat::Save_ResultStatements()
             }
         });
     });
+    // The bar is the save's alone: it goes with it, saved or not.
+    m_ui->pbarSave->setVisible(false);
+    m_ui->lblProgress->setVisible(false);
     forms::Screen_MousePointer(forms::vbDefault);
     return saved;
 }
@@ -207,6 +210,11 @@ void frmSpecificFormat::Print_SpecificResult()
     for (const char* sub : {"ShortForm", "NormalValueFormat", "ConversionFactor", "SpecificColumn1", "SpecificColumn2",
                             "NormalValueRangeFormat"})
         subreports.push_back({QLatin1String(sub), subParams});
-    Show_WindowReport(QStringLiteral("\\LabPrint_PreFormattedExams.RPT"), {c.strAddress, c.strRequestNum}, subreports,
+    // The dialog may show the paper sizes (as an earlier window left it): "Whole Page " chosen
+    // there prints on the whole page.
+    const QString file = MedTechDialog().PaperSize() == QLatin1String("W")
+                             ? QStringLiteral("\\LabPrint_PreFormattedExams_WholePage.RPT")
+                             : QStringLiteral("\\LabPrint_PreFormattedExams.RPT");
+    Show_WindowReport(file, {c.strAddress, c.strRequestNum}, subreports,
                       QStringLiteral("Department of Laboratory Medicine"));
 }

@@ -794,9 +794,11 @@ QString frmWithNormalValues::Row_Selection()
     return selection;
 }
 
-QString frmWithNormalValues::ReportFileFor(const QString& PaperSize, const QString& SectionID)
+QString frmWithNormalValues::ReportFileFor(const QString& PaperSize, const QString&)
 {
-    if (PaperSize == QLatin1String("W") && SectionID != QLatin1String("A"))
+    // "Whole Page " chosen prints on the whole page in every section: the chemistry section, which
+    // offers it first, too.
+    if (PaperSize == QLatin1String("W"))
         return QStringLiteral("\\LabPrint_With_NormalValuesWholepage.rpt");
     return QStringLiteral("\\LabPrint_With_NormalValues.RPT");
 }

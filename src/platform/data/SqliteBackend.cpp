@@ -1,5 +1,6 @@
 #include "platform/data/SqliteBackend.h"
 
+#include "platform/data/CiCollation.h"
 #include "platform/data/Connection.h"
 #include "platform/data/SqlText.h"
 #include "platform/files/PrivateFiles.h"
@@ -350,33 +351,6 @@ rt::Variant columnValue(sqlite3_stmt* stmt, int i, ColumnKind kind)
 // ---------------------------------------------------------------------------------------------
 // Collation and server functions, registered on every connection.
 
-int compareIgnoringCase(void*, int n1, const void* p1, int n2, const void* p2)
-{
-    const auto* a = static_cast<const unsigned char*>(p1);
-    const auto* b = static_cast<const unsigned char*>(p2);
-    // The server ignores trailing blanks: 'Smith ' = 'smith'.
-    while (n1 > 0 && a[n1 - 1] == ' ')
-        --n1;
-    while (n2 > 0 && b[n2 - 1] == ' ')
-        --n2;
-    const int m = std::min(n1, n2);
-    for (int i = 0; i < m; ++i) {
-        unsigned ca = a[i], cb = b[i];
-        if (ca >= 0x80 || cb >= 0x80) {
-            const QString sa = QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i);
-            const QString sb = QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i);
-            const int c = QString::compare(sa, sb, Qt::CaseInsensitive);
-            return c < 0 ? -1 : (c > 0 ? 1 : 0);
-        }
-        if (ca >= 'A' && ca <= 'Z')
-            ca += 32;
-        if (cb >= 'A' && cb <= 'Z')
-            cb += 32;
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
-}
 
 void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
 {
@@ -423,7 +397,7 @@ void fnOnlyChars(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void registerFunctions(sqlite3* db)
 {
-    sqlite3_create_collation(db, "CI", SQLITE_UTF8, nullptr, compareIgnoringCase);
+    sqlite3_create_collation(db, "CI", SQLITE_UTF8, nullptr, CompareIgnoringCase);
     sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnLen, nullptr, nullptr);
     sqlite3_create_function(db, "raise_error", 1, SQLITE_UTF8, nullptr, fnRaiseError, nullptr, nullptr);

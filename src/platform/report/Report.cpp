@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <kainjow/mustache.hpp>
 
@@ -489,7 +490,21 @@ void Report::ExportPdf(const QString& path) const
 
 QString Report::PrintOut(bool prompt) const
 {
-    return PrintPages(Render(), m_name, m_title, prompt);
+    return PrintPages(Render(), PrintName(), m_title, prompt);
+}
+
+QString Report::PrintName() const
+{
+    const ParameterField* request = FindParameter(QStringLiteral("RequestNum"));
+    if (!request || !request->HasCurrentValue() || request->CurrentValue().isNull())
+        return m_name;
+    // A request number names a file: nothing in it may lead out of the folder.
+    QString num = rt::TextOf(request->CurrentValue()).trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]"));
+    num.replace(unsafe, QStringLiteral("_"));
+    if (num.isEmpty())
+        return m_name;
+    return m_name + QLatin1Char('.') + num;
 }
 
 // ---- the engine ----

@@ -146,6 +146,10 @@ public:
     // Quenmoor/Reports/PrintToFile names a folder or file, writes a PDF there instead and returns
     // its path (empty when printed on paper).
     QString PrintOut(bool prompt = false) const;
+    // What a print is named by (its PDF file when printed to a folder, its job on paper): the
+    // report and the request of its parameter RequestNum, "LabPrint_Custom.LAB-0001"; the
+    // report's name alone when it has no request.
+    QString PrintName() const;
 
     // The body of the layout (heading, patient block, rows, signatories) as HTML, with the data
     // read; what a parent report places for {{{subreport.NAME}}}.

@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace qm::report {
 
@@ -62,6 +65,26 @@ private:
     QImage m_image;
 };
 
+// Calls back when the watched widget has been resized.
+class OnResize : public QObject {
+public:
+    OnResize(QWidget* watched, std::function<void()> then) : QObject(watched), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_then();
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
 {
     auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
@@ -97,6 +120,9 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     m_scroll->setAlignment(Qt::AlignCenter);
     m_view = new PageView(m_scroll);
     m_scroll->setWidget(m_view);
+    // The page is fitted to the area it is shown in: a window that is sized before it is shown
+    // resizes that area only after this widget, when it appears.
+    new OnResize(m_scroll->viewport(), [this] { layoutPage(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -145,7 +171,7 @@ QString ReportViewer::PrintReport()
         rt::raise(rt::errObjectNotSet);
     if (m_page < 0)
         ViewReport();
-    return PrintPages(m_pages, m_report->Name(), m_report->Title(), false);
+    return PrintPages(m_pages, m_report->PrintName(), m_report->Title(), false);
 }
 
 void ReportViewer::showPage(int page)
@@ -200,11 +226,11 @@ void ReportViewer::layoutPage()
     const QSizeF paper = m_pages.pageLayout().fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
     const double aspect = paper.height() / paper.width();
     QSize shown;
-    if (m_zoom == 1) {
+    if (m_zoom == 2) {
         // Whole page inside the area, no scroll bars.
         const double w = std::min<double>(area.width() - 2 * kGap, (area.height() - 2 * kGap) / aspect);
         shown = QSize(std::max(1, int(w)), std::max(1, int(w * aspect)));
-    } else if (m_zoom == 2) {
+    } else if (m_zoom == 1) {
         const int w = std::max(1, area.width() - 2 * kGap - m_scroll->verticalScrollBar()->sizeHint().width());
         shown = QSize(w, int(w * aspect));
     } else {

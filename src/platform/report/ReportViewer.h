@@ -33,7 +33,8 @@ public:
 
     // Renders the report (reading its tables) and shows the first page.
     void ViewReport();
-    // 1: the whole page fitted to the viewer; 2: the page's width fitted; 25 to 400: percent.
+    // 1: the page's width fitted to the viewer (the text at a readable size, the page scrolls);
+    // 2: the whole page fitted; 25 to 400: percent.
     // Anything else is error 5.
     void Zoom(int zoom);
     int zoom() const { return m_zoom; }

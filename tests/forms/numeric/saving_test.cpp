@@ -124,7 +124,8 @@ TEST_F(SavingTest, EachButtonSavesTheRowsTheLogbookAndTheVerificationAndPrints)
         // The window posts no reagent.
         EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM Inventory..tbInvStockCard"))), stockCard);
 
-        ASSERT_EQ(printedFiles(), QStringList({"LabPrint_With_NormalValues.pdf"}));
+        // Chemistry opens the dialog on "Whole Page ": the whole-page report.
+        ASSERT_EQ(printedFiles(), QStringList({"LabPrint_With_NormalValuesWholepage." + request + ".pdf"}));
         const QString text = printedText();
         for (const char* expected : {"Quenmoor General Hospital", "12 Harbour Road", "Laboratory Result", "Request No.",
                                      "Total Cholesterol", "5.2", "200.77", "mmol/L", "mg/dL", "0 - 5.2", "0 - 200",
@@ -167,9 +168,9 @@ TEST_F(SavingTest, ThePaperSizeAndTheSectionChooseTheReportFile)
         const char* file;
     };
     const Case cases[] = {
-        {"chemistry opens on whole page, half-page file", "LAB-0102", -1, 1, "LabPrint_With_NormalValues.pdf"},
-        {"hematology, half page", "LAB-0104", 0, 0, "LabPrint_With_NormalValues.pdf"},
-        {"hematology, whole page", "LAB-0104", 1, 0, "LabPrint_With_NormalValuesWholepage.pdf"},
+        {"chemistry opens on whole page, whole-page file", "LAB-0102", -1, 1, "LabPrint_With_NormalValuesWholepage.LAB-0102.pdf"},
+        {"hematology, half page", "LAB-0104", 0, 0, "LabPrint_With_NormalValues.LAB-0104.pdf"},
+        {"hematology, whole page", "LAB-0104", 1, 0, "LabPrint_With_NormalValuesWholepage.LAB-0104.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +187,7 @@ TEST_F(SavingTest, ThePaperSizeAndTheSectionChooseTheReportFile)
     const QString text = printedText();
     EXPECT_TRUE(text.contains(QStringLiteral("Hemoglobin"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("14.00"))); // 140 g/L as g/dL
-    EXPECT_EQ(W::ReportFileFor(QStringLiteral("W"), QStringLiteral("A")), "\\LabPrint_With_NormalValues.RPT");
+    EXPECT_EQ(W::ReportFileFor(QStringLiteral("W"), QStringLiteral("A")), "\\LabPrint_With_NormalValuesWholepage.rpt");
     EXPECT_EQ(W::ReportFileFor(QStringLiteral("W"), QStringLiteral("B")), "\\LabPrint_With_NormalValuesWholepage.rpt");
     EXPECT_EQ(W::ReportFileFor(QStringLiteral("H"), QStringLiteral("B")), "\\LabPrint_With_NormalValues.RPT");
 }

@@ -139,7 +139,8 @@ TEST_F(NVExamsSaveTest, TheProgressBarRunsFromNoneToEveryLine)
     openUnsigned(QStringLiteral("LAB-0002"));
     EXPECT_FALSE(window->Control("pbarSave").isVisibleTo(window.get()));
     enter(grid(), 1, QStringLiteral("130"));
-    // Read while the signatories dialog is up: the save is done, the window not yet closed.
+    // Read while the signatories dialog is up: the save is done, its bar hidden again, the window
+    // not yet closed.
     int min = -1, max = -1, value = -1;
     bool shown = false;
     QString caption;
@@ -156,7 +157,7 @@ TEST_F(NVExamsSaveTest, TheProgressBarRunsFromNoneToEveryLine)
     EXPECT_EQ(min, 0);
     EXPECT_EQ(max, 3);
     EXPECT_EQ(value, 3);
-    EXPECT_TRUE(shown);
+    EXPECT_FALSE(shown);
     EXPECT_EQ(caption, "Saving White Blood Cells...");
     EXPECT_EQ(count(QStringLiteral("tbLabExamEntryResult"), QStringLiteral("LAB-0002")), 3);
     EXPECT_TRUE(printedFiles().isEmpty());

@@ -4,6 +4,7 @@
 #include "NVExamsFixture.h"
 
 #include "forms/numeric/frmSpecificFormat.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/SSTab.h"
@@ -213,4 +214,25 @@ TEST_F(SpecificFormatTest, TheSignatoriesWaitForTheStatementsTransaction)
     EXPECT_EQ(signedAfterDialog, 0);
     EXPECT_EQ(count(QStringLiteral("tbLabResultSignatory"), QStringLiteral("LAB-0608")), 1);
     EXPECT_GT(count(QStringLiteral("tbLabExamEntryResult"), QStringLiteral("LAB-0608")), 0);
+}
+
+TEST_F(SpecificFormatTest, WholePageChosenInTheDialogPrintsTheWholePageReport)
+{
+    openSmear();
+    typeAll();
+    ScriptedUser user;
+    user.onModal(QStringLiteral("frmMedTech"), [](Form& f) {
+        f.Control<OptionButton>(QStringLiteral("optPaperSize"), 1).setValue(true);
+        ScriptedUser::click(f, QStringLiteral("cmdFinish"));
+    });
+    user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) {
+        f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
+    });
+    ASSERT_TRUE(ScriptedUser::click(*window, QStringLiteral("cmdSave")));
+    ScriptedUser::settle();
+    EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+    ASSERT_EQ(printedFiles().size(), 1);
+    EXPECT_TRUE(printedFiles()[0].startsWith(QLatin1String("LabPrint_PreFormattedExams_WholePage.LAB-0608")))
+        << printedFiles()[0].toStdString();
+    EXPECT_TRUE(printedText().contains(QStringLiteral("NORMAL SMEAR"))) << printedText().toStdString();
 }

@@ -37,8 +37,9 @@ void saveOnce(Connection& cn, const QString& name)
     }
 }
 
-// Runs only as the child of SavesFromTwoProcessesAllArrive.
-TEST(ConcurrencyChild, Workstation)
+// Runs only as the child of SavesFromTwoProcessesAllArrive; ctest lists it as skipped, and its
+// name says why.
+TEST(ConcurrencyChild, SkippedUnlessStartedAsTheSecondWorkstation)
 {
     const QString connection = qEnvironmentVariable(kConnectionVar);
     if (connection.isEmpty())
@@ -70,7 +71,7 @@ TEST_P(ConcurrencyTest, SavesFromTwoProcessesAllArrive)
         children[k].setProcessEnvironment(env);
         children[k].setProcessChannelMode(QProcess::MergedChannels);
         children[k].start(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--gtest_filter=ConcurrencyChild.Workstation")});
+                          {QStringLiteral("--gtest_filter=ConcurrencyChild.SkippedUnlessStartedAsTheSecondWorkstation")});
     }
     for (QProcess& child : children) {
         ASSERT_TRUE(child.waitForFinished(120000));

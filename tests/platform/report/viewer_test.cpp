@@ -50,13 +50,13 @@ TEST_F(ViewerTest, ShowsEveryPageFittedToTheWidget)
     viewer.show();
     viewer.setReportSource(report);
     viewer.ViewReport();
-    viewer.Zoom(1);
+    viewer.Zoom(2);
     EXPECT_EQ(viewer.pageCount(), pages);
     EXPECT_EQ(viewer.currentPage(), 1);
     auto* label = viewer.findChild<QLabel*>(QStringLiteral("lblPage"));
     EXPECT_EQ(label->text(), QStringLiteral("1 of %1").arg(pages));
 
-    // Zoom 1: the whole letter page inside the page area, its height filling it.
+    // Zoom 2: the whole letter page inside the page area, its height filling it.
     auto fitted = [&] {
         const QRect page = viewer.pageRect();
         const QWidget* area = viewer.findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
@@ -92,6 +92,15 @@ TEST_F(ViewerTest, ShowsEveryPageFittedToTheWidget)
             dark += qGray(shot.pixel(x, y)) < 100;
     EXPECT_GT(dark, 50);
     EXPECT_EQ(shot.pixelColor(2, shot.height() - 2), QColor(128, 128, 128));
+
+    // Zoom 1, as the preview opens: the page's width fills the area, the rest scrolls.
+    viewer.resize(700, 500);
+    viewer.Zoom(1);
+    QTest::qWait(1);
+    const QWidget* area = viewer.findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+    EXPECT_GE(viewer.pageRect().width(), area->width() - 2 * 8 - 30);
+    EXPECT_LE(viewer.pageRect().width(), area->width());
+    EXPECT_NEAR(double(viewer.pageRect().height()) / viewer.pageRect().width(), 11.0 / 8.5, 0.01);
 
     EXPECT_EQ(errorOf([&] { viewer.Zoom(7); }), rt::errInvalidCall);
     viewer.Zoom(100);
