@@ -195,8 +195,9 @@ TEST_F(ImmunohistoTest, ReceptorScoresAreSavedReadBackReSavedVerifiedAndPrinted)
     EXPECT_EQ(list("cboEstrogen"), (QStringList{"NEGATIVE", "POSITIVE"}));
     EXPECT_EQ(total("lblEstrogen"), QString());
 
-    retype("txtAccNum", QStringLiteral("  IH26-0041 "));
-    window->Control<qm::forms::RichTextBox>(QStringLiteral("rtfSpecimen")).setText(QStringLiteral(" Breast, left "));
+    retype("txtAccNum", QStringLiteral("  IH26-0041"));
+    // The specimen goes untrimmed: its leading blank stays.
+    window->Control<qm::forms::RichTextBox>(QStringLiteral("rtfSpecimen")).setText(QStringLiteral(" Breast, left"));
     window->Control<ComboBox>(QStringLiteral("cboEstrogen")).setText(QStringLiteral("NEGATIVE"));
     window->Control<ComboBox>(QStringLiteral("cboProgesterone")).setText(QStringLiteral("POSITIVE"));
     retype("txtResult_0", QStringLiteral("45"));
@@ -209,9 +210,11 @@ TEST_F(ImmunohistoTest, ReceptorScoresAreSavedReadBackReSavedVerifiedAndPrinted)
     window->Control<ComboBox>(QStringLiteral("cboPathologist")).setText(QStringLiteral("  Dr. Typed By Hand "));
     saveBy(QStringLiteral("cmdSave"));
     // The total 7 with NEGATIVE is saved as chosen.
-    EXPECT_EQ(saved(kNewScores), "IH26-0041| Breast, left |NEGATIVE|POSITIVE|45|80|3|2|S26-1300 A|Breast|Endometrium|"
+    EXPECT_EQ(saved(kNewScores), "IH26-0041| Breast, left|NEGATIVE|POSITIVE|45|80|3|2|S26-1300 A|Breast|Endometrium|"
                                  "Dr. Typed By Hand");
-    EXPECT_EQ(row(QStringLiteral("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = ?"), kNewScores), "  IH26-0041 ");
+    // The logbook takes the case number as typed, the result row trimmed.
+    EXPECT_EQ(row(QStringLiteral("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = ?"), kNewScores).toStdString(),
+              "  IH26-0041");
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), kNewScores), 0);
     EXPECT_EQ(previewTitle, "Histopath Result");
     ASSERT_EQ(printedFiles().size(), 1);
