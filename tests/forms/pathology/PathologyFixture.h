@@ -24,7 +24,7 @@ namespace pathology::test {
 using qm::forms::Form;
 using qm::forms::ScriptedUser;
 
-// What = 'logbook', 'pathology', 'papsmear', 'conforme' or 'interpretation'.
+// What = 'logbook', 'pathology', 'papsmear', 'conforme', 'interpretation' or 'immunohisto'.
 inline const char* const kFaultFixture = R"(
 CREATE TABLE tbTestFault (What TEXT NOT NULL);
 INSERT INTO tbTestFault VALUES ('');
@@ -38,6 +38,8 @@ CREATE TRIGGER trgFaultConforme BEFORE INSERT ON tbLabResultConforme
 WHEN (SELECT What FROM tbTestFault) = 'conforme' BEGIN SELECT raise_error('the conforme was refused'); END;
 CREATE TRIGGER trgFaultInterpretation BEFORE INSERT ON tbLabResultInterpretation
 WHEN (SELECT What FROM tbTestFault) = 'interpretation' BEGIN SELECT raise_error('the result was refused'); END;
+CREATE TRIGGER trgFaultImmunohisto BEFORE INSERT ON tbLabResultImmunohisto
+WHEN (SELECT What FROM tbTestFault) = 'immunohisto' BEGIN SELECT raise_error('the score was refused'); END;
 )";
 
 class PathologyTest : public forms_support::test::ResultWindowTest {

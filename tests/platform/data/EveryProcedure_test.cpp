@@ -223,6 +223,20 @@ std::vector<Call> calls()
         {"Lab_GetResultWithInterpretation", {QStringLiteral("LAB-2307")}},
         {"Lab_BF_GetInterpretation", {QStringLiteral("FN001")}},
         {"Lab_GetConformeDoctor", {QStringLiteral("D005")}},
+        // The immunohistochemistry windows: a first save, one over it, the read back.
+        {"LAB_Save_ResultHistopath", {QStringLiteral("LAB-2400"), QStringLiteral("IH26-0040"), QStringLiteral("12/27/2026 08:30 AM"),
+                                      QStringLiteral("12/27/2026 10:00 AM"), QStringLiteral("12/27/2026 10:30 AM"),
+                                      QStringLiteral("12/27/2026 08:40 AM"), QStringLiteral("Breast, left"),
+                                      QStringLiteral("POSITIVE"), QStringLiteral("NEGATIVE"), QStringLiteral("45"),
+                                      QStringLiteral("NO STAINING"), QStringLiteral("3"), QString(), QStringLiteral("S26-1"),
+                                      QStringLiteral("Breast"), QString(), QStringLiteral("Paolo R.  Mendoza, M.D.")}},
+        {"LAB_Save_ResultHistopath", {QStringLiteral("LAB-2401"), QStringLiteral("IH26-0031"), QStringLiteral("12/20/2026 09:30 AM"),
+                                      QStringLiteral("12/21/2026 03:00 PM"), QStringLiteral("12/21/2026 04:00 PM"),
+                                      QStringLiteral("12/21/2026 03:10 PM"), QString(), QStringLiteral("NEGATIVE"),
+                                      QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                      QString()}},
+        {"Lab_GetResultHistopath", {QStringLiteral("LAB-2400")}},
+        {"Lab_GetResultHistopath", {QStringLiteral("LAB-2401")}},
     };
 }
 
