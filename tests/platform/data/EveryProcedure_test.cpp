@@ -223,6 +223,15 @@ std::vector<Call> calls()
         {"Lab_GetResultWithInterpretation", {QStringLiteral("LAB-2307")}},
         {"Lab_BF_GetInterpretation", {QStringLiteral("FN001")}},
         {"Lab_GetConformeDoctor", {QStringLiteral("D005")}},
+        // The urinalysis reference ranges: the demo's, saved over with an empty box, read back.
+        {"LABORATORY..sp_GetUrinalysisRefRange", {}},
+        {"Laboratory..sp_SaveUrinalysisRefRange",
+         {QStringLiteral("0 - 3"), QString(), QStringLiteral(" 0 - 5"), QStringLiteral("0-5"), QStringLiteral("Few"),
+          QStringLiteral("Few"), QStringLiteral("0 - 2"), QStringLiteral("0 - 5"), QStringLiteral("0 - 1"),
+          QStringLiteral("0 - 1"), QStringLiteral("0 - 11"), QStringLiteral("0 - 11"), QStringLiteral("0 - 27"),
+          QStringLiteral("0 - 27"), QStringLiteral("0 - 26"), QStringLiteral("0 - 26"), QStringLiteral("0 - 5"),
+          QStringLiteral("0 - 9"), QStringLiteral("0 - 1"), QStringLiteral("O'Neill's")}},
+        {"LABORATORY..sp_GetUrinalysisRefRange", {}},
     };
 }
 
