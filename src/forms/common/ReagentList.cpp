@@ -28,10 +28,16 @@ QString text(const data::Recordset& rs, const char* field)
     return rt::TextOf(rs.Fields(QLatin1String(field)));
 }
 
+// The inventory counts a line without a figure as one unit.
 double cellNumber(const QString& cell)
 {
     const QString t = rt::Trim(cell);
-    return t.isEmpty() ? 0 : rt::CDbl(rt::Variant(t));
+    return t.isEmpty() ? 1 : rt::CDbl(rt::Variant(t));
+}
+
+bool consumesReagent()
+{
+    return !rt::Trim(modMain::ctx().strReagentID).isEmpty();
 }
 
 struct Column {
@@ -56,10 +62,10 @@ bool ReagentUsage_Posted()
 void ReagentList::Setup_Reagent()
 {
     const RequestContext& c = modMain::ctx();
-    if (rt::Trim(c.strReagentID).isEmpty())
+    if (!consumesReagent())
         return;
     auto& list = m_window.Control<forms::ComboBox>(QStringLiteral("cboReagent"));
-    auto& label = m_window.Control<forms::Label>(QStringLiteral("lblLabels"), 19);
+    auto& label = m_window.Control<forms::Label>(QStringLiteral("lblLabels"), m_captionIndex);
 
     auto recorded = checkReagents();
     if (recorded->RecordCount() == 1) {
@@ -117,10 +123,13 @@ void ReagentList::Load_ReagentItems()
     auto& grid = m_window.Control<family::ctlGrid>(QStringLiteral("grdReagent"));
     auto rs = modMain::cnLab().CallProcedure(
         kInventoryProcedure, {QStringLiteral("1"), rt::Trim(c.strExamCode), QString(), rt::Trim(m_reagentCode)});
-    if (rs->RecordCount() > 0) {
+    if (rs->RecordCount() == 0) {
+        // The old rows keep their number and layout, only their items go.
         for (int r = 1; r < grid.Rows(); ++r)
             for (int col = 1; col < qMin(kColumnCount, grid.Cols()); ++col)
                 grid.Set_CellText(r, col, QString());
+        rs->Close();
+        return;
     }
     m_rows = rs->RecordCount() + 1;
     Format_ReagentGrid();
@@ -157,7 +166,8 @@ void ReagentList::Format_ReagentGrid()
 
 void ReagentList::Save_Reagent_Usage()
 {
-    if (ReagentUsage_Posted())
+    const QString chosen = m_window.Control<forms::ComboBox>(QStringLiteral("cboReagent")).Text();
+    if (chosen.isEmpty() || !consumesReagent() || ReagentUsage_Posted())
         return;
     auto& grid = m_window.Control<family::ctlGrid>(QStringLiteral("grdReagent"));
     if (grid.Cols() < kColumnCount)
@@ -170,4 +180,12 @@ void ReagentList::Save_Reagent_Usage()
         const double amount = cellNumber(grid.Get_CellText(r, 6));
         modMain::Add_StockCard(StockCardPosting::ForCurrentRequest(m_reagentCode, item, quantity, amount));
     }
+}
+
+void Save_ExamReagent_Usage()
+{
+    if (!consumesReagent() || ReagentUsage_Posted())
+        return;
+    const RequestContext& c = modMain::ctx();
+    modMain::Add_StockCard(StockCardPosting::ForCurrentRequest(QString(), c.strReagentID, c.dblReagentQty, 0));
 }

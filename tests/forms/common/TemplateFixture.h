@@ -69,6 +69,8 @@ public:
             }
             if (withReagents)
                 reagents.Save_Reagent_Usage();
+            if (withExamReagent)
+                Save_ExamReagent_Usage();
         });
     }
 
@@ -96,6 +98,7 @@ public:
     QStringList log;
     bool recordsVerification = true;
     bool withReagents = false;
+    bool withExamReagent = false; // posts the exam's configured reagent at save
     bool failPrint = false;     // Print_Result opens a report file that does not exist
     bool startupRights = false; // Form_Load runs the template's start-up rights
     modMain::VerificationScope scope = modMain::VerificationScope::PerLine;

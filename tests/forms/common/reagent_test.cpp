@@ -17,6 +17,15 @@ protected:
         w.withReagents = true;
         return w;
     }
+    // Fasting Blood Sugar with the first of its two reagents picked: two items.
+    TestResultForm& glucoseKitPicked()
+    {
+        loadRequest(QStringLiteral("LAB-0001"));
+        TestResultForm& w = open();
+        w.ui.cboReagent->setText(QStringLiteral("Glucose oxidase kit"));
+        w.reagents.Get_ReagentCode();
+        return w;
+    }
     QStringList stockCard()
     {
         return column(QStringLiteral(
@@ -61,11 +70,8 @@ TEST_F(ReagentTest, ThePickListHoldsTheExamsReagents)
 
 TEST_F(ReagentTest, PickingAReagentLaysOutTheGridAndReplacesTheItems)
 {
-    loadRequest(QStringLiteral("LAB-0001"));
-    TestResultForm& w = open();
+    TestResultForm& w = glucoseKitPicked();
     auto& grid = *w.ui.grdReagent;
-    w.ui.cboReagent->setText(QStringLiteral("Glucose oxidase kit"));
-    w.reagents.Get_ReagentCode();
     EXPECT_EQ(w.reagents.ReagentCode(), "RG001");
     ASSERT_EQ(grid.Rows(), 3);
     ASSERT_EQ(grid.Cols(), 8);
@@ -95,7 +101,7 @@ TEST_F(ReagentTest, TheSavePostsTheUsageOnceAndTheNextLoadShowsItRecorded)
     TestResultForm& w = openWithReagents();
     w.ui.cboReagent->setText(QStringLiteral("Cholesterol CHOD-PAP kit"));
     w.reagents.Get_ReagentCode();
-    // A row without an item code is not posted; blank quantities post 0.
+    // A row without an item code is not posted; a blank quantity or amount posts 1.
     w.ui.grdReagent->setRows(4);
     w.ui.grdReagent->Set_CellText(2, 4, QStringLiteral("3"));
     w.ui.grdReagent->Set_CellText(3, 1, QStringLiteral("IT-CUV-01"));
@@ -104,7 +110,7 @@ TEST_F(ReagentTest, TheSavePostsTheUsageOnceAndTheNextLoadShowsItRecorded)
     ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
     ASSERT_TRUE(user.messages().empty());
     EXPECT_EQ(stockCard(), QStringList({"LLAB-0008 MRG003 IT-CHO-01 CHG-26-7008 2.5 56.0 E1002 LAB-MAIN",
-                                        "LLAB-0008 MRG003 IT-CUV-01 CHG-26-7008 0.0 0.0 E1002 LAB-MAIN"}));
+                                        "LLAB-0008 MRG003 IT-CUV-01 CHG-26-7008 1.0 1.0 E1002 LAB-MAIN"}));
     EXPECT_TRUE(ReagentUsage_Posted());
 
     // Loaded again: the recorded reagent, fixed, with its items; a re-save posts nothing more.
@@ -137,6 +143,79 @@ TEST_F(ReagentTest, NothingRecordedEmptiesTheListAndAGridNeverFilledPostsNothing
     EXPECT_TRUE(user.messages().empty());
     EXPECT_TRUE(stockCard().isEmpty());
     EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
+}
+
+TEST_F(ReagentTest, ANameMissingFromTheMasterGivesNoCodeAndNoItems)
+{
+    TestResultForm& w = glucoseKitPicked();
+    auto& grid = *w.ui.grdReagent;
+    ASSERT_EQ(grid.Rows(), 3);
+
+    // Typed over: no code, and the old rows stay but lose their items.
+    w.ui.cboReagent->setText(QStringLiteral("no such kit"));
+    w.reagents.Get_ReagentCode();
+    EXPECT_EQ(w.reagents.ReagentCode(), "");
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Get_CellText(0, 1), "Code");
+    for (int r = 1; r < 3; ++r)
+        for (int c = 1; c < 8; ++c)
+            EXPECT_EQ(grid.Get_CellText(r, c), "") << r << "," << c;
+}
+
+TEST_F(ReagentTest, AnEmptyPickPostsNothingEvenWithItemsInTheGrid)
+{
+    TestResultForm& w = openWithReagents();
+    w.ui.cboReagent->setText(QStringLiteral("Cholesterol CHOD-PAP kit"));
+    w.reagents.Get_ReagentCode();
+    w.ui.cboReagent->setText(QString());
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_TRUE(stockCard().isEmpty());
+}
+
+TEST_F(ReagentTest, TheExamsConfiguredReagentIsPostedOnceWithAllItsValues)
+{
+    TestResultForm& w = open();
+    w.withExamReagent = true;
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    ASSERT_TRUE(user.messages().empty());
+    const QString all = QStringLiteral(
+        "SELECT Code1, ReagentRef, RefNo, ItemCode, PostDate, Code6, ChargeRef, Quantity, Number9, Amount, "
+        "PostedBy, Code12, Text13, Code14, PostedBy2, StockLocation, StockLocation2, Code18, Text19, Text20, "
+        "Code21, Int22, Int23, Text24, Int25, Text26, Text27, Text28, Int29, Int30, Text31, Text32, Text33 "
+        "FROM Inventory..tbInvStockCard");
+    auto rs = modMain::cnLab().Execute(all, {});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    QStringList values;
+    for (int i = 0; i < 33; ++i)
+        values << qm::rt::TextOf(rs->Fields(i));
+    rs->Close();
+    EXPECT_FALSE(values[4].isEmpty()); // today, as the engine stores a date
+    values[4].clear();
+    const QStringList expected = {"CS", "", "LLAB-0008", "RG-LIP-100", "", "CS", "CHG-26-7008", "2.5", "0", "0",
+                                  "E1002", "PRN", "", "D", "E1002", "LAB-MAIN", "LAB-MAIN", "OPD", "", "",
+                                  "I", "0", "1", "", "0", "", "", "", "1", "0", "", "", ""};
+    for (int i = 0; i < 33; ++i)
+        EXPECT_EQ(values[i], expected[i]) << "position " << i + 1;
+    EXPECT_TRUE(ReagentUsage_Posted());
+
+    TestResultForm& again = open();
+    again.withExamReagent = true;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(again, QStringLiteral("cmdSave")));
+    EXPECT_EQ(stockCard().size(), 1);
+
+    // An exam without a configured reagent posts nothing.
+    loadRequest(QStringLiteral("LAB-0002"));
+    TestResultForm& none = open();
+    none.withExamReagent = true;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(none, QStringLiteral("cmdSave")));
+    EXPECT_EQ(stockCard().size(), 1);
 }
 
 } // namespace

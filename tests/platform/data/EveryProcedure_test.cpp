@@ -237,6 +237,15 @@ std::vector<Call> calls()
                                       QString()}},
         {"Lab_GetResultHistopath", {QStringLiteral("LAB-2400")}},
         {"Lab_GetResultHistopath", {QStringLiteral("LAB-2401")}},
+        // The urinalysis reference ranges: the demo's, saved over with an empty box, read back.
+        {"LABORATORY..sp_GetUrinalysisRefRange", {}},
+        {"Laboratory..sp_SaveUrinalysisRefRange",
+         {QStringLiteral("0 - 3"), QString(), QStringLiteral(" 0 - 5"), QStringLiteral("0-5"), QStringLiteral("Few"),
+          QStringLiteral("Few"), QStringLiteral("0 - 2"), QStringLiteral("0 - 5"), QStringLiteral("0 - 1"),
+          QStringLiteral("0 - 1"), QStringLiteral("0 - 11"), QStringLiteral("0 - 11"), QStringLiteral("0 - 27"),
+          QStringLiteral("0 - 27"), QStringLiteral("0 - 26"), QStringLiteral("0 - 26"), QStringLiteral("0 - 5"),
+          QStringLiteral("0 - 9"), QStringLiteral("0 - 1"), QStringLiteral("O'Neill's")}},
+        {"LABORATORY..sp_GetUrinalysisRefRange", {}},
     };
 }
 
