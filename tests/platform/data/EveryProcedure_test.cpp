@@ -83,6 +83,11 @@ std::vector<Call> calls()
     rt::VariantList ana{QStringLiteral("LAB-1720")};
     for (int i = 1; i <= 15; ++i)
         ana.push_back(QStringLiteral("value %1").arg(i));
+    rt::VariantList stool{1, QStringLiteral("LAB-2001"), QStringLiteral("12/26/2026 08:10 AM"), QStringLiteral("12/26/2026 09:40 AM"),
+                          QStringLiteral("S26-2001")};
+    for (int i = 1; i <= 28; ++i)
+        stool.push_back(QStringLiteral("finding %1").arg(i));
+    stool.insert(stool.end(), {QStringLiteral("12/26/2026"), QStringLiteral("09:45:00 AM"), QStringLiteral("no ova seen")});
     return {
         {"Lab_Get_PatientInformation", {QStringLiteral("LAB-0001")}},
         {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-0001")}},
@@ -223,6 +228,8 @@ std::vector<Call> calls()
         {"Lab_GetResultWithInterpretation", {QStringLiteral("LAB-2307")}},
         {"Lab_BF_GetInterpretation", {QStringLiteral("FN001")}},
         {"Lab_GetConformeDoctor", {QStringLiteral("D005")}},
+        {"Laboratory..Lab_Save_StoolExam", stool},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2001")}},
     };
 }
 
