@@ -230,6 +230,14 @@ std::vector<Call> calls()
         {"Lab_GetConformeDoctor", {QStringLiteral("D005")}},
         {"Laboratory..Lab_Save_StoolExam", stool},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2001")}},
+        {"Laboratory..Lab_Save_APTT", {1, QStringLiteral("LAB-2011"), QStringLiteral("12/24/2026 07:45 AM"),
+                                       QStringLiteral("12/24/2026 08:00 AM"), QStringLiteral("S26-2011"),
+                                       QStringLiteral("Photo-optical"), QStringLiteral("39.0 secs."), QStringLiteral("31-43"),
+                                       QStringLiteral("35.0 secs."), QStringLiteral("30-40"), QStringLiteral("61.0 secs."),
+                                       QStringLiteral("55-70"), QString(), QStringLiteral("31.88-43.68 secs."),
+                                       QStringLiteral("Not on heparin."), QStringLiteral("Photo-optical"),
+                                       QStringLiteral("12/24/2026 09:05 AM")}},
+        {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-2011")}},
     };
 }
 
