@@ -72,10 +72,12 @@ protected:
 
     // Opens `request` through the entry class in the window `name`; `work` works in it, then
     // `button` is pressed (none: the window is only looked at and closed by Exit); the signatories
-    // dialog is finished with `paper` (0 half, 1 whole page) and every preview printed.
+    // dialog is finished with `paper` (0 half, 1 whole page) and every preview printed; `inside`
+    // scripts the windows the work opens (searches), in the order they open.
     template <class W>
     Run roadOf(const QString& name, const QString& request, const std::function<void(W&)>& work,
-               const QString& button = QString(), int paper = 0)
+               const QString& button = QString(), int paper = 0,
+               const std::function<void(ScriptedUser&)>& inside = {})
     {
         Run run;
         ScriptedUser user;
@@ -88,6 +90,8 @@ protected:
                 ScriptedUser::click(f, f.HasControl(QStringLiteral("cmdExam")) ? QStringLiteral("cmdExam")
                                                                               : QStringLiteral("cmdExam_1"));
         });
+        if (inside)
+            inside(user);
         user.onModal(QStringLiteral("frmMedTech"), [&, paper](Form& f) {
             ++run.dialogs;
             run.verifierRow = f.Control(QStringLiteral("txtVerified")).isVisibleTo(&f);

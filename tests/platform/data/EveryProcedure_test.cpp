@@ -83,6 +83,11 @@ std::vector<Call> calls()
     rt::VariantList ana{QStringLiteral("LAB-1720")};
     for (int i = 1; i <= 15; ++i)
         ana.push_back(QStringLiteral("value %1").arg(i));
+    rt::VariantList stool{1, QStringLiteral("LAB-2001"), QStringLiteral("12/26/2026 08:10 AM"), QStringLiteral("12/26/2026 09:40 AM"),
+                          QStringLiteral("S26-2001")};
+    for (int i = 1; i <= 28; ++i)
+        stool.push_back(QStringLiteral("finding %1").arg(i));
+    stool.insert(stool.end(), {QStringLiteral("12/26/2026"), QStringLiteral("09:45:00 AM"), QStringLiteral("no ova seen")});
     return {
         {"Lab_Get_PatientInformation", {QStringLiteral("LAB-0001")}},
         {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-0001")}},
@@ -246,6 +251,16 @@ std::vector<Call> calls()
           QStringLiteral("0 - 27"), QStringLiteral("0 - 26"), QStringLiteral("0 - 26"), QStringLiteral("0 - 5"),
           QStringLiteral("0 - 9"), QStringLiteral("0 - 1"), QStringLiteral("O'Neill's")}},
         {"LABORATORY..sp_GetUrinalysisRefRange", {}},
+        {"Laboratory..Lab_Save_StoolExam", stool},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2001")}},
+        {"Laboratory..Lab_Save_APTT", {1, QStringLiteral("LAB-2011"), QStringLiteral("12/24/2026 07:45 AM"),
+                                       QStringLiteral("12/24/2026 08:00 AM"), QStringLiteral("S26-2011"),
+                                       QStringLiteral("Photo-optical"), QStringLiteral("39.0 secs."), QStringLiteral("31-43"),
+                                       QStringLiteral("35.0 secs."), QStringLiteral("30-40"), QStringLiteral("61.0 secs."),
+                                       QStringLiteral("55-70"), QString(), QStringLiteral("31.88-43.68 secs."),
+                                       QStringLiteral("Not on heparin."), QStringLiteral("Photo-optical"),
+                                       QStringLiteral("12/24/2026 09:05 AM")}},
+        {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-2011")}},
     };
 }
 
