@@ -43,6 +43,16 @@ rt::VariantList texts(const QString& request, int n)
     return v;
 }
 
+// A bacteriology grid row of LAB-2501 (family 2) with its S tick, the report fields after it.
+rt::VariantList micro(const QString& rowKey, const QString& tick)
+{
+    rt::VariantList v{QStringLiteral("LAB-2501"), rowKey, QStringLiteral("0310"), QStringLiteral("S. pneumoniae"), tick,
+                      QString(), QString(), QStringLiteral("2"), QStringLiteral("035"), QStringLiteral("0")};
+    for (int i = 11; i <= 21; ++i)
+        v.push_back(QStringLiteral("t%1").arg(i));
+    return v;
+}
+
 // In order: reads after the writes they should see.
 std::vector<Call> calls()
 {
@@ -261,6 +271,19 @@ std::vector<Call> calls()
                                        QStringLiteral("Not on heparin."), QStringLiteral("Photo-optical"),
                                        QStringLiteral("12/24/2026 09:05 AM")}},
         {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-2011")}},
+        // The bacteriology report: a grid list, a save with a hand-added antibiotic, both reads.
+        {"Lab_Get_Microbiology", {QStringLiteral("3"), QStringLiteral("A")}},
+        {"Lab_Get_Microbiology", {QStringLiteral("2"), QStringLiteral("C")}},
+        {"LABORATORY..Lab_GetResultMicrobiology", {QStringLiteral("LAB-2503"), QStringLiteral("2"), QString(), QString(), QString()}},
+        {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2503"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("B"), QString()}},
+        {"Lab_Delete_ResultMicrobiology", {QStringLiteral("LAB-2501")}},
+        {"LAB_Save_ResultMicrobiology", micro(QStringLiteral("5A01"), QString(QChar(0x00FC)))},
+        {"LAB_Save_ResultMicrobiology", micro(QStringLiteral("00AMK"), QString())},
+        {"LABORATORY..LAB_Save_ResultMicrobiologyAdd", {QStringLiteral("LAB-2501"), QStringLiteral("00AMK"), QStringLiteral("AMK"),
+                                                        QStringLiteral("Amikacin"), QStringLiteral("6"), QStringLiteral("A")}},
+        {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2501"), QStringLiteral("2"), QString(), QString(), QString()}},
+        {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2501"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("A"), QString()}},
+        {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2501"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("A"), QString()}},
     };
 }
 
