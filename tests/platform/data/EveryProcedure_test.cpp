@@ -223,6 +223,15 @@ std::vector<Call> calls()
         {"Lab_GetResultWithInterpretation", {QStringLiteral("LAB-2307")}},
         {"Lab_BF_GetInterpretation", {QStringLiteral("FN001")}},
         {"Lab_GetConformeDoctor", {QStringLiteral("D005")}},
+        // The stone analysis: a later save of the saved request, then its read back.
+        {"Laboratory..Lab_Save_StoneAnalysis", {1, QStringLiteral("LAB-2102"), QStringLiteral("12/24/2026 09:20 AM"),
+                                                QStringLiteral("12/24/2026 11:40 AM"), QStringLiteral("S26-2102"),
+                                                QStringLiteral("6 x 4 mm"), QStringLiteral("Brown"), QStringLiteral("Powder"),
+                                                QStringLiteral("Negative"), QStringLiteral("Positive"), QStringLiteral("Positive"),
+                                                QStringLiteral("Negative"), QStringLiteral("Trace"), QStringLiteral("Negative"),
+                                                QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("it's oxalate"),
+                                                QStringLiteral("Chemical spot tests"), QStringLiteral("12/24/2026 11:50 AM")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2102")}},
     };
 }
 
