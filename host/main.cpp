@@ -65,11 +65,12 @@ int main(int argc, char** argv)
     const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (a number)."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption examId(QStringLiteral("exam-id"), QStringLiteral("The exam ID named to the component (Get_ExamID) before the request opens."), QStringLiteral("ID"));
     const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));
+    const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Open the request in this registered window, whatever its exam's format codes name."), QStringLiteral("NAME"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Build the demo database afresh, point private settings at it and list its requests to open."));
     const QCommandLineOption listDemo(QStringLiteral("list-demo"), QStringLiteral("Build the demo database afresh and print its requests."));
     QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QStringLiteral("End as soon as the first window is drawn."));
     exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex, examId,
+    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex, examId, window,
                        request, demo, listDemo, exitWhenShown});
     parser.process(app);
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
     props.editMode = parser.isSet(editMode);
     if (parser.isSet(examId))
         props.examId = parser.value(examId);
+    if (parser.isSet(window))
+        props.window = parser.value(window);
     bool ok = true;
     props.entryMode = parser.value(entryMode).toInt(&ok);
     if (ok)
