@@ -88,9 +88,11 @@ bool ResultEntry::Open(const QString& requestNum, std::optional<int> resultIndex
         if (exam && !QMetaObject::invokeMethod(e, "Get_ExamID", Qt::DirectConnection, Q_ARG(QString, *exam)))
             rt::raise(rt::errNoSuchMember, QStringLiteral("%1 has no Get_ExamID.").arg(kProgId));
         const int index = resultIndex.value_or(m_properties.resultIndex);
-        const bool called = QMetaObject::invokeMethod(e, "Show_ResultEntry", Qt::DirectConnection,
-                                                      Q_ARG(QString, requestNum), Q_ARG(int, index),
-                                                      Q_ARG(int, 2350), Q_ARG(QVariant, QVariant(100)));
+        const bool called = m_properties.window
+            ? QMetaObject::invokeMethod(e, "Show_ResultWindow", Qt::DirectConnection, Q_ARG(QString, requestNum),
+                                        Q_ARG(QString, *m_properties.window))
+            : QMetaObject::invokeMethod(e, "Show_ResultEntry", Qt::DirectConnection, Q_ARG(QString, requestNum),
+                                        Q_ARG(int, index), Q_ARG(int, 2350), Q_ARG(QVariant, QVariant(100)));
         if (!called)
             rt::raise(rt::errNoSuchMember, QStringLiteral("%1 has no Show_ResultEntry.").arg(kProgId));
     });

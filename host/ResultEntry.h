@@ -21,6 +21,7 @@ struct HostProperties {
     int entryMode = 0;
     int resultIndex = 0;
     std::optional<QString> examId; // passed through Get_ExamID before each request
+    std::optional<QString> window; // opened by name instead of the exam's own window
 };
 
 class ResultEntry {

@@ -81,12 +81,13 @@ int main(int argc, char** argv)
     const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (intResult), a whole number: which of a window's layouts a request opens in, where the window has several (a package's layout, a normal-range layout). Default 0."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption examId(QStringLiteral("exam-id"), QStringLiteral("The exam ID named to the component (Get_ExamID) before the request opens."), QStringLiteral("ID"));
     const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));
+    const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Open the request in this registered window, whatever its exam's format codes name."), QStringLiteral("NAME"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Use the demo database (built when there is none), point private settings at it and list its requests to open."));
     const QCommandLineOption listDemo(QStringLiteral("list-demo"), QStringLiteral("Print the demo database's requests (building it when there is none); needs no display."));
     const QCommandLineOption rebuildDemo(QStringLiteral("rebuild-demo"), QStringLiteral("With --demo or --list-demo: build the demo database afresh. A demo still running keeps its own."));
     QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QStringLiteral("End as soon as the first window is drawn."));
     exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex, examId,
+    parser.addOptions({employeeCode, employeeName, clerk, verifyMode, canVerify, editMode, entryMode, resultIndex, examId, window,
                        request, demo, listDemo, rebuildDemo, exitWhenShown});
     parser.process(app);
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
     props.editMode = parser.isSet(editMode);
     if (parser.isSet(examId))
         props.examId = parser.value(examId);
+    if (parser.isSet(window))
+        props.window = parser.value(window);
     bool ok = true;
     props.entryMode = parser.value(entryMode).toInt(&ok);
     if (ok)

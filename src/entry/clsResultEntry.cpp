@@ -153,6 +153,17 @@ void clsResultEntry::Get_ExamID(const QString& strGetExamID)
 void clsResultEntry::Show_ResultEntry(const QString& RequestNum, int intResult, int Top,
                                       const QVariant& Left)
 {
+    Open_Request(RequestNum, intResult, Top, Left, QString());
+}
+
+void clsResultEntry::Show_ResultWindow(const QString& RequestNum, const QString& WindowName)
+{
+    Open_Request(RequestNum, 0, 2350, 100, WindowName);
+}
+
+void clsResultEntry::Open_Request(const QString& RequestNum, int intResult, int Top, const QVariant& Left,
+                                  const QString& named)
+{
     using namespace qm::forms;
     RequestContext& c = modMain::ctx();
     c.strRequestNum = RequestNum;
@@ -173,7 +184,7 @@ void clsResultEntry::Show_ResultEntry(const QString& RequestNum, int intResult, 
     modMain::ClearResultHeader();
     modMain::Get_ExamReagent(c.strLabExamID);
 
-    const QString window = DispatchWindow(c.strFormType, c.strValueType, c.intResultIndex);
+    const QString window = named.isEmpty() ? DispatchWindow(c.strFormType, c.strValueType, c.intResultIndex) : named;
     if (window.isEmpty() || !com::IsRegistered(window)) {
         MsgBox(QStringLiteral("Exam not yet formatted."), vbInformation + vbOKOnly,
                QStringLiteral("Invalid Exam Format"));

@@ -49,9 +49,16 @@ public:
     // request is not found or its exam has no window.
     Q_INVOKABLE void Show_ResultEntry(const QString& RequestNum, int intResult, int Top = 2350,
                                       const QVariant& Left = 100);
+    // The same for a registered window named by the caller, whatever the exam's format codes
+    // name: the one way to a window that no format code opens.
+    Q_INVOKABLE void Show_ResultWindow(const QString& RequestNum, const QString& WindowName);
     // Stores the exam identifier that the panel window reads.
     Q_INVOKABLE void Get_ExamID(const QString& strGetExamID);
 
     // How many instances are alive (they share one connection).
     static int LiveInstances();
+
+private:
+    // An empty `named`: the window the format codes name.
+    void Open_Request(const QString& RequestNum, int intResult, int Top, const QVariant& Left, const QString& named);
 };

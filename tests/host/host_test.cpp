@@ -216,6 +216,15 @@ TEST_F(HostTest, ARequestOpensWithTheExamIDAndLayoutIndexGiven)
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmPanel \"Panel\""))) << run.out.toStdString();
 }
 
+TEST_F(HostTest, ARequestOpensInTheWindowNamed)
+{
+    // A urine Wright stain request, whose format codes name another window.
+    const HostRun run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-1803"),
+                              QStringLiteral("--window"), QStringLiteral("frmStone"), QStringLiteral("--exit-when-shown")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmStone \"Stone Analysis\""))) << run.out.toStdString();
+}
+
 TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)
 {
     struct Case {

@@ -7,6 +7,7 @@
 
 #include "forms/bloodbank/frmABG.h"
 #include "forms/common/ResultButtons.h"
+#include "forms/microscopy/frmStone.h"
 #include "forms/microscopy/frmUrineWright.h"
 #include "platform/family/combo2002.h"
 #include "platform/forms/CommandButton.h"
@@ -36,6 +37,11 @@ protected:
                     const QString& button = QString())
     {
         return roadOf<frmUrineWright>(QStringLiteral("frmUrineWright"), request, work, button);
+    }
+
+    Run stone(const QString& request, const std::function<void(frmStone&)>& work, const QString& button = QString())
+    {
+        return roadOf<frmStone>(QStringLiteral("frmStone"), request, work, button);
     }
 
     static TextBox& box(Form& w, int index) { return w.Control<TextBox>(QStringLiteral("txtResults"), index); }

@@ -1,4 +1,4 @@
-// Pictures to look at: the blood gas and urine Wright stain windows with a saved request loaded,
+// Pictures to look at: the blood gas, urine Wright stain and stone analysis windows with a saved request loaded,
 // written beside the build as PNG files.
 #include "MicroscopyFixture.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 class MicroscopyPicturesTest : public MicroscopyTest {};
 
-TEST_F(MicroscopyPicturesTest, BothWindowsWithASavedRequest)
+TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
 {
     const QString out = QStringLiteral(QM_BUILD_DIR "/pictures");
     QDir().mkpath(out);
@@ -25,7 +25,9 @@ TEST_F(MicroscopyPicturesTest, BothWindowsWithASavedRequest)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     run = urineWright(QStringLiteral("LAB-1804"), [&](frmUrineWright& w) { picture(w); });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
-    for (const char* name : {"frmABG", "frmUrineWright"})
+    run = stone(QStringLiteral("LAB-2102"), [&](frmStone& w) { picture(w); });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    for (const char* name : {"frmABG", "frmUrineWright", "frmStone"})
         EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
 }
 

@@ -284,6 +284,15 @@ std::vector<Call> calls()
         {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2501"), QStringLiteral("2"), QString(), QString(), QString()}},
         {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2501"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("A"), QString()}},
         {"Lab_GetResultMicrobiology", {QStringLiteral("LAB-2501"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("A"), QString()}},
+        // The stone analysis: a later save of the saved request, then its read back.
+        {"Laboratory..Lab_Save_StoneAnalysis", {1, QStringLiteral("LAB-2102"), QStringLiteral("12/24/2026 09:20 AM"),
+                                                QStringLiteral("12/24/2026 11:40 AM"), QStringLiteral("S26-2102"),
+                                                QStringLiteral("6 x 4 mm"), QStringLiteral("Brown"), QStringLiteral("Powder"),
+                                                QStringLiteral("Negative"), QStringLiteral("Positive"), QStringLiteral("Positive"),
+                                                QStringLiteral("Negative"), QStringLiteral("Trace"), QStringLiteral("Negative"),
+                                                QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("it's oxalate"),
+                                                QStringLiteral("Chemical spot tests"), QStringLiteral("12/24/2026 11:50 AM")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2102")}},
     };
 }
 
