@@ -184,8 +184,9 @@ void frmCS::Fill_Results()
     auto saved = cn.Execute(QStringLiteral("SELECT FinalResult FROM LABORATORY..tbLabResultCS WHERE RequestNum = ?"),
                             {request});
     if (saved->EOF_()) {
-        auto rs = cn.Execute(QStringLiteral(
-            "Select Code,Description from Build_File..tbCoAntibiotic Where Status = 'A' order by description"));
+        auto rs = cn.Execute(
+            QStringLiteral("Select Code,Description from Build_File..tbCoAntibiotic Where Status = ? order by description"),
+            {QStringLiteral("A")});
         if (!rs->EOF_())
             grid().BindRecordset(*rs);
         rs->Close();

@@ -49,8 +49,9 @@ void ImmunohistoForm::Form_Load()
 {
     Apply_StartupRights();
     auto& list = Control<forms::ComboBox>(QStringLiteral("cboPathologist"));
-    auto rs = modMain::cnLab().Execute(QStringLiteral(
-        "SELECT FirstName, MiddleName, LastName FROM build_file.dbo.tbCoDoctor where specializationid = '84'"));
+    auto rs = modMain::cnLab().Execute(
+        QStringLiteral("SELECT FirstName, MiddleName, LastName FROM build_file.dbo.tbCoDoctor where specializationid = ?"),
+        {QStringLiteral("84")});
     while (!rs->EOF_()) {
         list.AddItem(Pathologist_Entry(rs->Fields(QStringLiteral("FirstName")), rs->Fields(QStringLiteral("MiddleName")),
                                        rs->Fields(QStringLiteral("LastName"))));

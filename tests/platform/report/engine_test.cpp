@@ -397,11 +397,11 @@ TEST_F(ReportTest, AMegabyteOfRemarksWithoutBlanksPrintsEveryCharacterInOrder)
     // Letters and digits in no repeating order, so that a lost or doubled piece shows.
     QString remarks;
     remarks.reserve(1 << 20);
-    quint32 seed = 12345;
+    quint32 state = 12345;
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     for (int i = 0; i < (1 << 20); ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        remarks += alphabet[int((seed >> 16) % alphabet.size())];
+        state = state * 1664525u + 1013904223u;
+        remarks += alphabet[int((state >> 16) % alphabet.size())];
     }
     auto r = Report::FromText(tableFreeReport(QStringLiteral("\"<p><b>Remarks:</b> {{First}}</p><p>End of remarks</p>\"")),
                               QStringLiteral("remarks.rpt"));
