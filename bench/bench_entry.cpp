@@ -1,211 +1,365 @@
-// The time from Show_ResultEntry to the moment its window would be shown (the modal display is
-// answered at once), beside the same statements run directly on a data::Connection, on databases
-// of 10,000, 100,000 and 1,000,000 requests. The window does what a result window's start-up
-// does with the database: the rights check while loading, the saved-result header while filling.
-// Prints the entry / direct ratio, and 1,000,000 against 10,000 requests for both (the looked-up
-// keys are primary keys, so both should stay near 1).
+// Opening a request in the real result windows, from Show_ResultEntry to the window drawn once:
+// frmWithNormalValues (a numeric exam) and frmNVExams (a blood count), on databases of 10,000
+// and 1,000,000 requests. Beside it, in interleaved rounds over the same requests:
+//  - qt:   Qt alone building the same widgets (the stock class each control derives from, with
+//          its name, place, font, palette and visibility), filling them with the values the real
+//          window showed (texts, list items, grid cells) and drawing the window once: the floor
+//          Qt allows for that window;
+//  - sql:  the statements the opening ran, as SQLite saw them, run again on bare SQLite (one
+//          connection, each statement prepared, stepped to its end and every column read).
+// Prints per window and size the medians, entry / qt, entry / (qt + sql), and the entry's time
+// at 1,000,000 against 10,000 requests.
 //   build/bench/bench_entry
-#include "entry/FormHelpers.h"
+#include "BenchDatabase.h"
+#include "BenchRounds.h"
 #include "entry/clsResultEntry.h"
 #include "entry/modMain.h"
-#include "platform/com/Registry.h"
-#include "platform/data/Connection.h"
-#include "platform/data/DatabaseBuilder.h"
-#include "platform/forms/CommandButton.h"
+#include "platform/data/SqliteBackend.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Frame.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/settings/Settings.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-// A result window with the by-name controls, whose start-up reads what a real one reads.
-class frmBenchWindow : public qm::forms::Form {
-    Q_OBJECT
-public:
-    frmBenchWindow() { setObjectName(QStringLiteral("frmWithNormalValues")); }
-    Q_INVOKABLE void Fill_Results() { modMain::Get_ResultHeader(); }
+constexpr int kRequestsPerRound = 10;
 
-protected:
-    void SetupUi() override
-    {
-        for (const char* name : {"cmdSave", "cmdVerify", "cmdPrint"})
-            (new qm::forms::CommandButton(this))->setObjectName(QString::fromLatin1(name));
-        (new qm::forms::Frame(this))->setObjectName(QStringLiteral("fraMedTech"));
-    }
-    void Form_Load() override
-    {
-        modMain::Lock_MedTechFrame(*this);
-        modMain::Set_Buttons(*this, false, false, true);
-        modMain::Check_Rights(*this);
-    }
+// ---- the widgets of a window, as Qt alone would build them ----
+
+struct WidgetShot {
+    int parent = -1; // index in the list; -1: the window
+    std::function<QWidget*(QWidget*)> make;
+    QString kind, name, text;
+    QRect geometry;
+    bool hidden = false, enabled = true, editable = false;
+    bool ownFont = false, ownPalette = false;
+    QFont font;
+    QPalette palette;
+    QStringList items;
+    int current = -1, checked = 0, rows = 0, columns = 0;
+    QStringList cells;
+    std::vector<int> widths;
+    QString displayFormat;
+    QDateTime moment;
 };
 
-// The modal display returns at once: the moment the window would be shown.
-class AtOnce final : public qm::forms::Interaction {
+struct WindowShot {
+    QString title;
+    QSize size;
+    std::vector<WidgetShot> widgets;
+};
+
+// The stock classes a control may derive from, the most derived first.
+const std::vector<std::pair<const QMetaObject*, std::function<QWidget*(QWidget*)>>>& stockClasses()
+{
+    static const std::vector<std::pair<const QMetaObject*, std::function<QWidget*(QWidget*)>>> classes{
+        {&QTableWidget::staticMetaObject, [](QWidget* p) { return new QTableWidget(p); }},
+        {&QListWidget::staticMetaObject, [](QWidget* p) { return new QListWidget(p); }},
+        {&QTextEdit::staticMetaObject, [](QWidget* p) { return new QTextEdit(p); }},
+        {&QDateTimeEdit::staticMetaObject, [](QWidget* p) { return new QDateTimeEdit(p); }},
+        {&QLineEdit::staticMetaObject, [](QWidget* p) { return new QLineEdit(p); }},
+        {&QComboBox::staticMetaObject, [](QWidget* p) { return new QComboBox(p); }},
+        {&QCheckBox::staticMetaObject, [](QWidget* p) { return new QCheckBox(p); }},
+        {&QRadioButton::staticMetaObject, [](QWidget* p) { return new QRadioButton(p); }},
+        {&QPushButton::staticMetaObject, [](QWidget* p) { return new QPushButton(p); }},
+        {&QGroupBox::staticMetaObject, [](QWidget* p) { return new QGroupBox(p); }},
+        {&QTabWidget::staticMetaObject, [](QWidget* p) { return new QTabWidget(p); }},
+        {&QLabel::staticMetaObject, [](QWidget* p) { return new QLabel(p); }},
+        {&QFrame::staticMetaObject, [](QWidget* p) { return new QFrame(p); }},
+        {&QWidget::staticMetaObject, [](QWidget* p) { return new QWidget(p); }},
+    };
+    return classes;
+}
+
+void shoot(QWidget* w, int parent, WindowShot& shot)
+{
+    for (QObject* child : w->children()) {
+        auto* c = qobject_cast<QWidget*>(child);
+        // Only the widgets a form names: a stock widget makes its own inner parts again.
+        if (!c || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || c->isWindow())
+            continue;
+        WidgetShot s;
+        s.parent = parent;
+        for (const auto& [meta, make] : stockClasses())
+            if (c->metaObject()->inherits(meta)) {
+                s.make = make;
+                s.kind = QString::fromLatin1(meta->className());
+                break;
+            }
+        s.name = c->objectName();
+        s.geometry = c->geometry();
+        s.hidden = c->isHidden();
+        s.enabled = c->isEnabled();
+        s.ownFont = c->testAttribute(Qt::WA_SetFont);
+        s.font = c->font();
+        s.ownPalette = c->testAttribute(Qt::WA_SetPalette);
+        s.palette = c->palette();
+        if (auto* x = qobject_cast<QLabel*>(c))
+            s.text = x->text();
+        else if (auto* x = qobject_cast<QLineEdit*>(c))
+            s.text = x->text();
+        else if (auto* x = qobject_cast<QTextEdit*>(c))
+            s.text = x->toPlainText();
+        else if (auto* x = qobject_cast<QAbstractButton*>(c)) {
+            s.text = x->text();
+            s.checked = x->isChecked();
+        } else if (auto* x = qobject_cast<QGroupBox*>(c))
+            s.text = x->title();
+        else if (auto* x = qobject_cast<QComboBox*>(c)) {
+            for (int i = 0; i < x->count(); ++i)
+                s.items << x->itemText(i);
+            s.current = x->currentIndex();
+            s.editable = x->isEditable();
+            s.text = x->currentText();
+        } else if (auto* x = qobject_cast<QDateTimeEdit*>(c)) {
+            s.displayFormat = x->displayFormat();
+            s.moment = x->dateTime();
+        } else if (auto* x = qobject_cast<QTableWidget*>(c)) {
+            s.rows = x->rowCount();
+            s.columns = x->columnCount();
+            for (int r = 0; r < s.rows; ++r)
+                for (int k = 0; k < s.columns; ++k)
+                    s.cells << (x->item(r, k) ? x->item(r, k)->text() : QString());
+            for (int k = 0; k < s.columns; ++k)
+                s.widths.push_back(x->columnWidth(k));
+        }
+        const int me = static_cast<int>(shot.widgets.size());
+        shot.widgets.push_back(std::move(s));
+        shoot(c, me, shot);
+    }
+}
+
+WindowShot shootWindow(QWidget& window)
+{
+    WindowShot shot;
+    shot.title = window.windowTitle();
+    shot.size = window.size();
+    shoot(&window, -1, shot);
+    return shot;
+}
+
+// Qt alone: the same widgets built, filled and drawn once.
+void buildWithQt(const WindowShot& shot)
+{
+    QDialog window;
+    window.setWindowTitle(shot.title);
+    window.resize(shot.size);
+    std::vector<QWidget*> made;
+    made.reserve(shot.widgets.size());
+    for (const WidgetShot& s : shot.widgets) {
+        QWidget* parent = s.parent < 0 ? &window : made[static_cast<size_t>(s.parent)];
+        QWidget* w = s.make(parent);
+        made.push_back(w);
+        w->setObjectName(s.name);
+        w->setGeometry(s.geometry);
+        if (s.ownFont)
+            w->setFont(s.font);
+        if (s.ownPalette)
+            w->setPalette(s.palette);
+        if (s.hidden)
+            w->hide();
+        if (!s.enabled)
+            w->setEnabled(false);
+        if (auto* x = qobject_cast<QLabel*>(w))
+            x->setText(s.text);
+        else if (auto* x = qobject_cast<QLineEdit*>(w))
+            x->setText(s.text);
+        else if (auto* x = qobject_cast<QTextEdit*>(w))
+            x->setPlainText(s.text);
+        else if (auto* x = qobject_cast<QAbstractButton*>(w)) {
+            x->setText(s.text);
+            if (s.checked)
+                x->setChecked(true);
+        } else if (auto* x = qobject_cast<QGroupBox*>(w))
+            x->setTitle(s.text);
+        else if (auto* x = qobject_cast<QComboBox*>(w)) {
+            x->setEditable(s.editable);
+            x->addItems(s.items);
+            x->setCurrentIndex(s.current);
+            if (s.editable)
+                x->setEditText(s.text);
+        } else if (auto* x = qobject_cast<QDateTimeEdit*>(w)) {
+            x->setDisplayFormat(s.displayFormat);
+            x->setDateTime(s.moment);
+        } else if (auto* x = qobject_cast<QTableWidget*>(w)) {
+            x->setRowCount(s.rows);
+            x->setColumnCount(s.columns);
+            for (int r = 0; r < s.rows; ++r)
+                for (int k = 0; k < s.columns; ++k)
+                    x->setItem(r, k, new QTableWidgetItem(s.cells[r * s.columns + k]));
+            for (int k = 0; k < s.columns; ++k)
+                x->setColumnWidth(k, s.widths[static_cast<size_t>(k)]);
+        }
+    }
+    benchmark::DoNotOptimize(window.grab().width());
+}
+
+// ---- the statements, again on bare SQLite ----
+
+void runBare(sqlite3* db, const std::vector<std::string>& statements)
+{
+    for (const std::string& sql : statements) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "bare SQLite: %s\n  %s\n", sqlite3_errmsg(db), sql.c_str());
+            std::exit(1);
+        }
+        const int columns = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        sqlite3_finalize(stmt);
+    }
+}
+
+// ---- the real window ----
+
+// The modal display draws the window once and closes it; the capture keeps what it showed.
+class DrawOnce final : public qm::forms::Interaction {
 public:
+    std::function<void(qm::forms::Form&)> onShown;
     int messageBox(const qm::forms::MessageRequest&) override { return qm::forms::vbOK; }
-    void showModal(qm::forms::Form& form) override { form.ForceUnload(); }
-};
-
-// N requests over N/4 patients and the three numeric exams; every other one saved and signed.
-QString requestsFixture(int n)
-{
-    return QStringLiteral(R"sql(
-WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1 / 4 + 1)
-INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatus, BloodType)
-SELECT printf('BH%07d', i), 'Patient' || i, 'Given' || i, NULL, CASE i % 2 WHEN 0 THEN 'F' ELSE 'M' END,
-       '1980-01-01 00:00:00', 'Single', 'O+' FROM k;
-WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1 / 4 + 1)
-INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, PatientType, RoomID, Class, Ward, Age)
-SELECT printf('BV%07d', i), printf('BH%07d', i), '2026-12-01 08:00:00', 'O', '', 'Service', 'Out-Patient', '46 Y' FROM k;
-WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1)
-INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
-                          Transplant, Dialysis, PathologistID)
-SELECT printf('B-%07d', i), printf('BV%07d', i / 4 + 1), printf('BH%07d', i / 4 + 1),
-       CASE i % 3 WHEN 0 THEN 'CH001' WHEN 1 THEN 'CH002' ELSE 'CH003' END,
-       '2026-12-02 09:00:00', 'D001', 'N', printf('CHG-%07d', i), '', 'N', 'N', 'D002' FROM k;
-WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 2 FROM k WHERE i + 2 <= %1)
-INSERT INTO tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, EntryMode, Remarks, AccessionNum,
-                               Method, DateFinished, InstrumentID)
-SELECT printf('B-%07d', i), '2026-12-02 09:20:00', '2026-12-02 09:10:00', '2026-12-02 11:00:00', 1, '',
-       printf('S-%07d', i), 'Enzymatic', '2026-12-02 10:45:00', NULL FROM k;
-WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 2 FROM k WHERE i + 2 <= %1)
-INSERT INTO tbLabResultSignatory (RequestNum, MedTechID, VerifyID, Pathologist, SignedDate)
-SELECT printf('B-%07d', i), 'E1001', NULL, '', '2026-12-02 11:00:00' FROM k;
-)sql").arg(n);
-}
-
-struct Database {
-    QTemporaryDir dir;
-    QString folder;
-    int requests = 0;
-    explicit Database(int n) : requests(n)
+    void showModal(qm::forms::Form& form) override
     {
-        folder = dir.filePath(QStringLiteral("db"));
-        qm::data::BuildDatabaseFolder(folder, QStringLiteral(QM_SOURCE_DIR "/database"), true, {requestsFixture(n)});
+        benchmark::DoNotOptimize(form.grab().width());
+        if (onShown)
+            onShown(form);
+        form.ForceUnload();
     }
 };
 
-Database& database(int n)
+struct Case {
+    const char* window;
+    int kind; // the exam kind of the database's requests
+};
+const Case kCases[] = {{"frmWithNormalValues", 0}, {"frmNVExams", 3}};
+
+// The requests of one round, what their windows showed and the statements they ran.
+struct Captured {
+    std::vector<QString> requests;
+    std::vector<WindowShot> shots;
+    std::vector<std::vector<std::string>> statements;
+};
+
+clsResultEntry* newEntry()
 {
-    static std::map<int, std::unique_ptr<Database>> all;
-    auto& db = all[n];
-    if (!db) {
-        const auto start = std::chrono::steady_clock::now();
-        db = std::make_unique<Database>(n);
-        std::fprintf(stderr, "built %d requests in %.1f s\n", n,
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    auto* entry = new clsResultEntry;
+    entry->setEmployeeCode(QStringLiteral("E1002"));
+    entry->setCanVerify(true);
+    return entry;
+}
+
+Captured capture(const bench::Database& db, const Case& c, DrawOnce& seam)
+{
+    Captured out;
+    std::vector<std::string>* current = nullptr;
+    qm::data::SetStatementObserver([&](const char* sql) {
+        if (current)
+            current->emplace_back(sql);
+    });
+    std::unique_ptr<clsResultEntry> entry(newEntry());
+    WindowShot shot;
+    bool shown = false;
+    seam.onShown = [&](qm::forms::Form& form) {
+        shown = form.objectName() == QLatin1String(c.window);
+        shot = shootWindow(form);
+    };
+    for (int k = 0; k < kRequestsPerRound; ++k) {
+        out.requests.push_back(db.request(k, c.kind));
+        out.statements.emplace_back();
+        current = &out.statements.back();
+        shown = false;
+        entry->Show_ResultEntry(out.requests.back(), 0);
+        current = nullptr;
+        if (!shown) {
+            std::fprintf(stderr, "%s did not open for %s\n", c.window, qPrintable(out.requests.back()));
+            std::exit(1);
+        }
+        out.shots.push_back(shot);
     }
-    return *db;
+    seam.onShown = nullptr;
+    entry.reset();
+    qm::data::SetStatementObserver({});
+    return out;
 }
 
-// The settings of the component point at the database of that size.
-void useDatabase(const Database& db)
+std::string key(const Case& c, int n)
 {
-    qm::settings::SaveSetting(QStringLiteral("Halvek Current User"), QStringLiteral("Connection"),
-                              QStringLiteral("Server"), db.folder);
+    return std::string(c.window) + "/" + std::to_string(n);
 }
 
-// Seconds per iteration of the last run of each benchmark and size, for the ratios at the end.
-std::map<std::string, double>& timePerCall()
+void BM_Open(benchmark::State& state, Case c)
 {
-    static std::map<std::string, double> times;
-    return times;
-}
-
-// Times the benchmark's loop as a whole: `body(k)` is one iteration.
-template <typename Body>
-void timedLoop(benchmark::State& state, const char* name, Body body)
-{
-    std::int64_t k = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body(k++);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (state.iterations() > 0)
-        timePerCall()[std::string(name) + "/" + std::to_string(state.range(0))] = seconds / double(state.iterations());
-}
-
-// A request spread over the whole table, a different one each time.
-QString requestNumber(const Database& db, std::int64_t k)
-{
-    const std::int64_t i = (k * 7919) % db.requests + 1;
-    return QStringLiteral("B-%1").arg(i, 7, 10, QLatin1Char('0'));
-}
-
-void BM_ShowResultEntry(benchmark::State& state)
-{
-    Database& db = database(static_cast<int>(state.range(0)));
-    useDatabase(db);
-    AtOnce seam;
+    const int n = static_cast<int>(state.range(0));
+    bench::Database& db = bench::database(n);
+    bench::useDatabase(db);
+    DrawOnce seam;
     qm::forms::Interaction* previous = qm::forms::setInteraction(&seam);
-    {
-        clsResultEntry entry;
-        entry.setEmployeeCode(QStringLiteral("E1002"));
-        entry.setCanVerify(true);
-        timedLoop(state, "entry", [&](std::int64_t k) { entry.Show_ResultEntry(requestNumber(db, k), 0); });
-        if (modMain::ctx().strPatientName.isEmpty())
-            state.SkipWithError("the request was not loaded");
+    const Captured cap = capture(db, c, seam);
+    sqlite3* bare = qm::data::openSqliteFile(qm::data::databaseFile(db.folder), false);
+    std::unique_ptr<clsResultEntry> entry(newEntry());
+    bench::Rounds& rounds = bench::allRounds()[key(c, n)];
+    for (auto _ : state) {
+        const double seconds = rounds.run({
+            {"entry", [&] { for (const QString& r : cap.requests) entry->Show_ResultEntry(r, 0); }},
+            {"qt", [&] { for (const WindowShot& s : cap.shots) buildWithQt(s); }},
+            {"sql", [&] { for (const auto& s : cap.statements) runBare(bare, s); }},
+        });
+        state.SetIterationTime(seconds / kRequestsPerRound);
     }
+    entry.reset();
+    sqlite3_close(bare);
     qm::forms::setInteraction(previous);
 }
 
-void BM_SameStatementsDirectly(benchmark::State& state)
-{
-    Database& db = database(static_cast<int>(state.range(0)));
-    qm::data::Connection cn;
-    cn.Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + db.folder);
-    timedLoop(state, "direct", [&](std::int64_t k) {
-        const QString request = requestNumber(db, k);
-        auto hospital = cn.Execute(QStringLiteral("select * from Patient_Data..tbHospitalInfo"));
-        auto patient = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {request});
-        const qm::rt::Variant code = patient->Fields(QStringLiteral("code"));
-        auto reagent = cn.Execute(QStringLiteral("SELECT * FROM BUILD_FILE..tbcoLabExamReagent WHERE LabExamID = ?"), {code});
-        auto signedBy = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech"), {request});
-        auto header = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult"), {request});
-        benchmark::DoNotOptimize(hospital->RecordCount() + reagent->RecordCount() + signedBy->RecordCount()
-                                 + header->RecordCount());
-    });
-}
-
-BENCHMARK(BM_ShowResultEntry)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SameStatementsDirectly)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-
-void printRatio(const char* what, double a, double b)
-{
-    if (a > 0 && b > 0)
-        std::printf("%s: %.2f\n", what, a / b);
-}
+BENCHMARK_CAPTURE(BM_Open, frmWithNormalValues, kCases[0])->Arg(10000)->Arg(1000000)->UseManualTime()->Iterations(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Open, frmNVExams, kCases[1])->Arg(10000)->Arg(1000000)->UseManualTime()->Iterations(15)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("QUENMOOR_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    qm::com::RegisterClass(QStringLiteral("frmWithNormalValues"), [] { return std::make_unique<frmBenchWindow>(); });
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const auto t = [](const char* name, int n) { return timePerCall()[std::string(name) + "/" + std::to_string(n)]; };
-    printRatio("Show_ResultEntry / same statements directly, 100,000 requests", t("entry", 100000), t("direct", 100000));
-    printRatio("Show_ResultEntry, 1,000,000 / 10,000 requests", t("entry", 1000000), t("entry", 10000));
-    printRatio("same statements directly, 1,000,000 / 10,000 requests", t("direct", 1000000), t("direct", 10000));
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, [] {
+        auto& all = bench::allRounds();
+        for (const Case& c : kCases) {
+            for (int n : {10000, 1000000}) {
+                auto it = all.find(key(c, n));
+                if (it == all.end() || it->second.count() == 0)
+                    continue;
+                const bench::Rounds& r = it->second;
+                const double per = 1e6 / kRequestsPerRound;
+                std::printf("%s, %d requests: entry %.0f us, qt %.0f us, sql %.0f us; entry / qt %.2f, "
+                            "entry / (qt + sql) %.2f (medians of %zu rounds)\n",
+                            c.window, n, r.wall("entry") * per, r.wall("qt") * per, r.wall("sql") * per,
+                            r.ratio("entry", {"qt"}), r.ratio("entry", {"qt", "sql"}), r.count());
+            }
+            auto small = all.find(key(c, 10000)), large = all.find(key(c, 1000000));
+            if (small != all.end() && large != all.end() && small->second.wall("entry") > 0)
+                std::printf("%s: entry at 1,000,000 / 10,000 requests %.2f\n", c.window,
+                            large->second.wall("entry") / small->second.wall("entry"));
+        }
+    });
 }
-
-#include "bench_entry.moc"

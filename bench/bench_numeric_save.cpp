@@ -1,7 +1,9 @@
 // One save of a ten-row numeric result through frmWithNormalValues (statements built from the
 // grid, the logbook check, each row's statement and verification in one transaction), beside the
-// same statements run directly on the connection; the ratio is printed at the end.
-#include "BenchWindows.h"
+// same statements run directly on the connection, in interleaved rounds, on databases of 10,000
+// and 1,000,000 requests; prints the ratio of the medians in wall and in CPU time.
+#include "BenchDatabase.h"
+#include "BenchRounds.h"
 #include "entry/modMain.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
@@ -24,28 +26,21 @@ namespace {
 constexpr int kRows = 10;
 const QString kRequest = QStringLiteral("LAB-0008");
 
-struct Database {
-    QTemporaryDir dir;
-    QString folder;
-    std::shared_ptr<qm::data::Connection> cn = std::make_shared<qm::data::Connection>();
-    Database()
-    {
-        folder = dir.filePath(QStringLiteral("db"));
-        qm::data::BuildDatabaseFolder(folder, QStringLiteral(QM_SOURCE_DIR "/database"), true);
-        cn->Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + folder);
-        modMain::SetConnection(cn);
-        RequestContext& c = modMain::ctx();
-        c.strRequestNum = kRequest;
-        c.strEmployeeCode = QStringLiteral("E1002");
-        c.blnVerifyMode = true; // the verification before each row, as a verifying re-save runs it
-        modMain::Get_PatientInformation(kRequest);
-    }
-};
-
-Database& database()
+// The component's connection on a database of n requests, the request's patient loaded.
+void useDatabase(int n)
 {
-    static Database db;
-    return db;
+    static std::map<int, std::shared_ptr<qm::data::Connection>> connections;
+    auto& cn = connections[n];
+    if (!cn) {
+        cn = std::make_shared<qm::data::Connection>();
+        cn->Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + bench::database(n).folder);
+    }
+    modMain::SetConnection(cn);
+    RequestContext& c = modMain::ctx();
+    c.strRequestNum = kRequest;
+    c.strEmployeeCode = QStringLiteral("E1002");
+    c.blnVerifyMode = true; // the verification before each row, as a verifying re-save runs it
+    modMain::Get_PatientInformation(kRequest);
 }
 
 // The window with its save reachable without the dialog and the report.
@@ -70,39 +65,35 @@ void fillGrid(BenchWindow& w)
     w.Control<qm::forms::TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-0808"));
 }
 
-std::map<std::string, double>& timePerSave()
+// The save's statements, run directly on the component's connection.
+void saveDirectly(qm::data::Connection& cn, const std::vector<qm::rt::VariantList>& rows)
 {
-    static std::map<std::string, double> t;
-    return t;
+    cn.BeginTrans();
+    for (const qm::rt::VariantList& row : rows) {
+        auto check = cn.Execute(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"), {kRequest});
+        if (!check->EOF_())
+            cn.CallProcedure(QStringLiteral("laboratory..LAB_Save_VerifyResults"), {kRequest, QStringLiteral("E1002")});
+        auto logbook = cn.Execute(QStringLiteral("Select * from Laboratory..tbLabLogbook where RequestNum = ?"), {kRequest});
+        if (logbook->EOF_()) {
+            const qm::rt::Date now = row.back().asDate();
+            cn.CallProcedure(QStringLiteral("Laboratory..Lab_ResultEntryDLL_SaveToLogbook"),
+                             {kRequest, QString(), QStringLiteral("E1002"), now, now, QStringLiteral("S26-0808")});
+        }
+        cn.CallProcedure(QStringLiteral("Lab_FormMaker_SaveResultWithNormalValues"), row);
+    }
+    cn.Execute(QStringLiteral("UPDATE Laboratory..tbLabLogBook SET MethodAgeValue = ? WHERE Requestnum = ?"),
+               {QString(), kRequest});
+    cn.CommitTrans();
 }
 
-template <typename F>
-void timed(benchmark::State& state, const char* name, F body)
+// One round: the window's save and the same statements directly, in turn.
+void BM_Save(benchmark::State& state)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (state.iterations() > 0)
-        timePerSave()[name] = seconds / double(state.iterations());
-}
-
-void BM_WindowSave(benchmark::State& state)
-{
-    database();
+    const int n = static_cast<int>(state.range(0));
+    useDatabase(n);
     BenchWindow w;
     w.setTop(0);
     fillGrid(w);
-    timed(state, "window", [&] {
-        if (!w.SaveOnce())
-            state.SkipWithError("the save failed");
-    });
-}
-BENCHMARK(BM_WindowSave)->Unit(benchmark::kMicrosecond);
-
-void BM_SameStatementsDirectly(benchmark::State& state)
-{
-    qm::data::Connection& cn = *database().cn;
     const qm::rt::Date now = qm::rt::Date::fromParts(2026, 12, 27, 10, 15, 0);
     std::vector<qm::rt::VariantList> rows;
     for (int r = 1; r <= kRows; ++r)
@@ -111,29 +102,39 @@ void BM_SameStatementsDirectly(benchmark::State& state)
                         QStringLiteral("0 - 200"), QStringLiteral("mg/dL"), QStringLiteral("0"), QStringLiteral("200"),
                         QStringLiteral("0.0259"), QStringLiteral("P"), r, QStringLiteral("S26-0808"), QString(), now,
                         now, QString(), QStringLiteral("E1002"), QStringLiteral("Y"), QString(), now});
-    timed(state, "direct", [&] {
-        cn.BeginTrans();
-        for (const qm::rt::VariantList& row : rows) {
-            auto check = cn.Execute(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"), {kRequest});
-            if (!check->EOF_())
-                cn.CallProcedure(QStringLiteral("laboratory..LAB_Save_VerifyResults"), {kRequest, QStringLiteral("E1002")});
-            auto logbook = cn.Execute(QStringLiteral("Select * from Laboratory..tbLabLogbook where RequestNum = ?"), {kRequest});
-            if (logbook->EOF_())
-                cn.CallProcedure(QStringLiteral("Laboratory..Lab_ResultEntryDLL_SaveToLogbook"),
-                                 {kRequest, QString(), QStringLiteral("E1002"), now, now, QStringLiteral("S26-0808")});
-            cn.CallProcedure(QStringLiteral("Lab_FormMaker_SaveResultWithNormalValues"), row);
-        }
-        cn.Execute(QStringLiteral("UPDATE Laboratory..tbLabLogBook SET MethodAgeValue = ? WHERE Requestnum = ?"),
-                   {QString(), kRequest});
-        cn.CommitTrans();
-    });
+    bench::Rounds& rounds = bench::allRounds()[std::to_string(n)];
+    bool failed = false;
+    for (auto _ : state) {
+        state.SetIterationTime(rounds.run({
+            {"window", [&] { failed = failed || !w.SaveOnce(); }},
+            {"direct", [&] { saveDirectly(modMain::cnLab(), rows); }},
+        }));
+    }
+    if (failed)
+        state.SkipWithError("the save failed");
+    modMain::SetConnection(nullptr);
 }
-BENCHMARK(BM_SameStatementsDirectly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Arg(10000)->Arg(1000000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv, "one save of a ten-row result", "same statements directly",
-                               [] { return std::pair{timePerSave()["window"], timePerSave()["direct"]}; });
+    return bench::RunBenchmarks(argc, argv, [] {
+        auto& all = bench::allRounds();
+        for (int n : {10000, 1000000}) {
+            const auto it = all.find(std::to_string(n));
+            if (it == all.end() || it->second.count() == 0)
+                continue;
+            const bench::Rounds& r = it->second;
+            std::printf("one save of a ten-row result, %d requests: window %.0f us, same statements directly %.0f us; "
+                        "ratio %.2f wall, %.2f CPU (medians of %zu rounds)\n",
+                        n, r.wall("window") * 1e6, r.wall("direct") * 1e6, r.ratio("window", {"direct"}),
+                        r.ratio("window", {"direct"}, true), r.count());
+        }
+        if (all.count("10000") && all.count("1000000") && all["10000"].wall("window") > 0)
+            std::printf("window save at 1,000,000 / 10,000 requests %.2f\n",
+                        all["1000000"].wall("window") / all["10000"].wall("window"));
+        modMain::SetConnection(nullptr);
+    });
 }

@@ -1,9 +1,15 @@
-// One page of a report to PDF through the engine (open the file, re-point, read the tables from an
-// embedded database, fill the layout, lay the page out, write the PDF) beside Qt alone rendering a
-// fixed HTML page of the same look to a PDF. Prints the ratio of the two. Then long remarks with
-// and without blanks.
+// The numeric result report (LabPrint_With_NormalValues, its SI, conversion and blood-count
+// sub-reports) of a request of 10, 100 and 1,000 rows to PDF through the engine, as a result
+// window prints it (open the file, re-point, read the tables from the embedded database, fill the
+// layout, lay the pages out, write the PDF), beside Qt alone laying out the same HTML on the same
+// pages and writing them as PDF, in interleaved rounds. Prints per size the time per page of
+// both, their ratio, and the engine's time per page at 1,000 rows against 10 rows. Then one page
+// of a fixed sample report, and long remarks with and without blanks.
 //   build/bench/bench_report
+#include "BenchRounds.h"
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/data/SqliteBackend.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/Report.h"
 #include "platform/settings/Settings.h"
 
@@ -158,6 +164,179 @@ BENCHMARK_CAPTURE(BM_Layout, OrdinaryWords, true)->RangeMultiplier(2)->Range(256
 BENCHMARK_CAPTURE(BM_Pdf, Unbroken, false)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Pdf, OrdinaryWords, true)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+
+// ---- the real report at 10, 100 and 1,000 rows ----
+
+const QString kRequest = QStringLiteral("LAB-0008");
+
+// The demo database with `rows` saved result rows for the request.
+struct RowsDatabase {
+    QTemporaryDir dir;
+    QString folder;
+    explicit RowsDatabase(int rows)
+    {
+        folder = dir.filePath(QStringLiteral("db"));
+        const QString fill = QStringLiteral(R"sql(
+DELETE FROM tbLabResultNormalValues WHERE RequestNum = 'LAB-0008';
+WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1)
+INSERT INTO tbLabResultNormalValues (RequestNum, ExamCode, LineNo, ExamName, sResult, sNValues, sUnit, sMin, sMax,
+                                     CResult, CNValues, CUnit, CMinValue, CMaxValue, Factor, FormType, Verified,
+                                     EmployeeCode, SavedDate)
+SELECT 'LAB-0008', printf('T%04d', i), i, printf('Test number %d of the panel', i), printf('%d.%d', i % 9 + 1, i % 10),
+       '0 - 5.2', 'mmol/L', '0', '5.2', printf('%d.%02d', i % 200 + 1, i % 100), '0 - 200', 'mg/dL', '0', '200',
+       '0.0259', 'P', 'N', 'E1002', '2026-12-27 10:15:00' FROM k;
+)sql").arg(rows);
+        qm::data::BuildDatabaseFolder(folder, QStringLiteral(QM_SOURCE_DIR "/database"), true, {fill});
+    }
+};
+
+RowsDatabase& rowsDatabase(int rows)
+{
+    static std::map<int, std::unique_ptr<RowsDatabase>> all;
+    auto& db = all[rows];
+    if (!db)
+        db = std::make_unique<RowsDatabase>(rows);
+    return *db;
+}
+
+// What a result window does to print: the report and its sub-reports opened, re-pointed and given
+// their values.
+std::shared_ptr<qm::report::Report> openNumericReport(const QString& database)
+{
+    auto r = qm::report::ReportEngine().OpenReport(QStringLiteral("\\LabPrint_With_NormalValues.RPT"));
+    r->SetCompanyText(QStringLiteral("GENERAL HOSPITAL"));
+    r->RepointTables(QStringLiteral("LABORATORY"), database, QStringLiteral("labuser"), QStringLiteral("pw"));
+    r->SetParameterValues({QStringLiteral("1 Hospital Road"), kRequest});
+    const std::pair<const char*, qm::rt::VariantList> subs[] = {
+        {"Conversion", {kRequest, QString()}}, {"SI", {kRequest, QString()}}, {"CBC", {kRequest}}};
+    for (const auto& [name, values] : subs) {
+        qm::report::Report& sub = r->OpenSubreport(QString::fromLatin1(name));
+        sub.RepointTables(QStringLiteral("LABORATORY"), database, QStringLiteral("labuser"), QStringLiteral("pw"));
+        sub.SetParameterValues(values);
+    }
+    return r;
+}
+
+// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer, as PDF.
+struct QtSide {
+    QString body, style, footer;
+    QPageLayout layout;
+    QFont font;
+};
+
+void renderWithQt(const QtSide& q, QIODevice* out)
+{
+    QPdfWriter writer(out);
+    writer.setResolution(300);
+    writer.setPageLayout(q.layout);
+    const double scale = writer.resolution() / 96.0;
+    const QRectF inner = q.layout.paintRect(QPageLayout::Point);
+    const QSizeF content = inner.size() * (96.0 / 72.0);
+    QTextDocument footer;
+    footer.setDefaultFont(q.font);
+    footer.setDocumentMargin(0);
+    footer.setHtml(q.footer);
+    footer.setTextWidth(content.width());
+    const double footerHeight = footer.size().height();
+    QTextDocument doc;
+    doc.setDefaultFont(q.font);
+    doc.setDocumentMargin(0);
+    doc.setDefaultStyleSheet(q.style);
+    doc.setPageSize(QSizeF(content.width(), content.height() - footerHeight));
+    doc.setHtml(q.body);
+    const int pages = doc.pageCount();
+    QPainter painter(&writer);
+    painter.scale(scale, scale);
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0)
+            writer.newPage();
+        painter.save();
+        const double top = p * doc.pageSize().height();
+        painter.translate(0, -top);
+        doc.drawContents(&painter, QRectF(0, top, content.width(), doc.pageSize().height()));
+        painter.restore();
+        painter.save();
+        painter.translate(0, content.height() - footerHeight);
+        footer.drawContents(&painter);
+        painter.restore();
+    }
+}
+
+std::map<int, int>& pagesOf()
+{
+    static std::map<int, int> pages;
+    return pages;
+}
+
+void reportFolder(const QString& folder)
+{
+    qm::settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), QStringLiteral("Folder"), folder);
+}
+
+void BM_NumericReport(benchmark::State& state)
+{
+    setup();
+    reportFolder(QStringLiteral(QM_SOURCE_DIR "/reports"));
+    const int rows = static_cast<int>(state.range(0));
+    const QString database = rowsDatabase(rows).folder;
+    QtSide q;
+    {
+        // QM_BENCH_TRACE=1 lists the statements of one print on stderr.
+        if (qEnvironmentVariableIsSet("QM_BENCH_TRACE"))
+            qm::data::SetStatementObserver([](const char* sql) { std::fprintf(stderr, "SQL: %.150s\n", sql); });
+        auto r = openNumericReport(database);
+        const qm::report::ReportPages pages = r->Render();
+        pagesOf()[rows] = pages.pageCount();
+        qm::data::SetStatementObserver({});
+        q.body = r->RenderBodyHtml();
+        q.style = r->StyleSheet();
+        q.layout = pages.pageLayout();
+        q.font = QFont(QStringLiteral("DejaVu Sans"));
+        q.font.setPointSizeF(8);
+        q.footer = QStringLiteral("<p align=\"right\" style=\"font-size: 8pt\">Printed 12/27/2026 10:15 AM - page 1 of %1</p>")
+                       .arg(pages.pageCount());
+    }
+    bench::Rounds& rounds = bench::allRounds()[std::to_string(rows)];
+    for (auto _ : state) {
+        state.SetIterationTime(rounds.run({
+            {"engine", [&] {
+                 QBuffer buffer;
+                 buffer.open(QIODevice::WriteOnly);
+                 auto r = openNumericReport(database);
+                 r->Render().writePdf(&buffer, r->Title());
+             }},
+            {"qt", [&] {
+                 QBuffer buffer;
+                 buffer.open(QIODevice::WriteOnly);
+                 renderWithQt(q, &buffer);
+             }},
+        }));
+    }
+    state.counters["pages"] = pagesOf()[rows];
+    reportFolder(kFixtures);
+}
+BENCHMARK(BM_NumericReport)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+void printNumericReport()
+{
+    auto& all = bench::allRounds();
+    double perPage10 = 0;
+    for (int rows : {10, 100, 1000}) {
+        const auto it = all.find(std::to_string(rows));
+        if (it == all.end() || it->second.count() == 0)
+            continue;
+        const int pages = std::max(1, pagesOf()[rows]);
+        const double engine = it->second.wall("engine") / pages, qt = it->second.wall("qt") / pages;
+        if (rows == 10)
+            perPage10 = engine;
+        std::printf("numeric report, %d rows, %d pages: engine %.2f ms a page, Qt %.2f ms a page, ratio %.2f "
+                    "(medians of %zu rounds)\n",
+                    rows, pages, engine * 1e3, qt * 1e3, it->second.ratio("engine", {"qt"}), it->second.count());
+        if (rows == 1000 && perPage10 > 0)
+            std::printf("numeric report: engine's time a page at 1,000 / 10 rows %.2f\n", engine / perPage10);
+    }
+}
+
 double secondsPer(void (*render)(QIODevice*), int runs)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -179,6 +358,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printNumericReport();
 
     setup();
     const int runs = 20;

@@ -165,6 +165,7 @@ void clsResultEntry::Open_Request(const QString& RequestNum, int intResult, int 
                                   const QString& named)
 {
     using namespace qm::forms;
+    const settings::ReadOnce settingsOfThisRequest;
     RequestContext& c = modMain::ctx();
     c.strRequestNum = RequestNum;
     c.intResultIndex = integer16(intResult);

@@ -458,6 +458,34 @@ QString sqliteMessage(sqlite3* db)
     return text;
 }
 
+namespace {
+
+std::function<void(const char*)>& statementObserver()
+{
+    static std::function<void(const char*)> observer;
+    return observer;
+}
+
+int traceStatement(unsigned, void*, void* p, void* x)
+{
+    // A trigger's statements come as "-- TRIGGER name": the statement that fired it is listed.
+    const char* text = static_cast<const char*>(x);
+    if (!statementObserver() || (text && std::strncmp(text, "-- TRIGGER", 10) == 0))
+        return 0;
+    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    if (expanded)
+        statementObserver()(expanded);
+    sqlite3_free(expanded);
+    return 0;
+}
+
+} // namespace
+
+void SetStatementObserver(std::function<void(const char*)> observer)
+{
+    statementObserver() = std::move(observer);
+}
+
 sqlite3* openSqliteFile(const QString& path, bool create)
 {
     sqlite3* db = nullptr;
@@ -473,6 +501,8 @@ sqlite3* openSqliteFile(const QString& path, bool create)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     registerFunctions(db);
+    if (statementObserver())
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, nullptr);
     // The rollback journal (not WAL, whose shared memory does not work across workstations on a
     // network folder); FULL sync keeps a commit across a power cut; readers wait for a writer's
     // commit, which the busy timeout covers.

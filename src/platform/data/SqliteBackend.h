@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ QString databaseFile(const QString& folder); // folder/Quenmoor.db
 // server functions (getdate, len, raise_error), the pragmas of a safe commit and a busy timeout.
 // A file it creates is readable by its owner only.
 sqlite3* openSqliteFile(const QString& path, bool create);
+// For measurements: every statement that files opened from now on run, as SQLite expands it
+// (the bound values written in). An empty function ends it for files opened later.
+void SetStatementObserver(std::function<void(const char* expandedSql)> observer);
 // Runs every statement of a script in order, names mapped; `what` names it in errors.
 void runSqliteScript(sqlite3* db, const QString& sql, const QString& what);
 // SQLite's message for the last failure on `db`, as text for our errors.

@@ -9,8 +9,9 @@ namespace qm::forms {
 DTPicker::DTPicker(QWidget* parent) : QDateTimeEdit(parent)
 {
     setLocale(QLocale::c());
-    setTimeSpec(Qt::LocalTime);
-    setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    // The picker holds a wall-clock value: as UTC, no value consults the machine's time zone.
+    setTimeSpec(Qt::UTC);
+    setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC));
     applyFormat();
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { fire(this, Change); });
 }

@@ -441,11 +441,13 @@ QString bodyHtml(const Report& r, const ReportDefinition& def, const MData& top)
     return html;
 }
 
-std::vector<std::pair<QString, QString>> subreportBodies(const Report& r)
+std::vector<std::pair<QString, QString>> subreportBodies(const Report& r, RenderConnections& connections)
 {
     std::vector<std::pair<QString, QString>> out;
-    for (const QString& name : r.SubreportNames())
-        out.emplace_back(name, r.OpenSubreport(name).RenderBodyHtml());
+    for (const QString& name : r.SubreportNames()) {
+        const Report& sub = r.OpenSubreport(name);
+        out.emplace_back(name, sub.RenderBodyHtml(connections));
+    }
     return out;
 }
 
@@ -453,18 +455,32 @@ std::vector<std::pair<QString, QString>> subreportBodies(const Report& r)
 
 QString Report::RenderBodyHtml() const
 {
-    const MData top = buildContext(*this, *m_def, ReadTables(*this), subreportBodies(*this));
+    RenderConnections connections;
+    return RenderBodyHtml(connections);
+}
+
+QString Report::RenderBodyHtml(RenderConnections& connections) const
+{
+    const MData top = buildContext(*this, *m_def, ReadTables(*this, connections), subreportBodies(*this, connections));
     return bodyHtml(*this, *m_def, top);
+}
+
+QString Report::StyleSheet() const
+{
+    QString style = m_def->style;
+    for (const auto& sub : m_subreports)
+        style += QLatin1Char('\n') + sub->m_def->style;
+    return style;
 }
 
 ReportPages Report::Render() const
 {
-    auto top = std::make_shared<const MData>(buildContext(*this, *m_def, ReadTables(*this), subreportBodies(*this)));
+    RenderConnections connections;
+    auto top = std::make_shared<const MData>(
+        buildContext(*this, *m_def, ReadTables(*this, connections), subreportBodies(*this, connections)));
     const QString body = bodyHtml(*this, *m_def, *top);
 
-    QString style = m_def->style;
-    for (const auto& sub : m_subreports)
-        style += QLatin1Char('\n') + sub->m_def->style;
+    const QString style = StyleSheet();
 
     auto band = [top, name = m_name](const QString& templ, const char* which) -> ReportPages::PageHtml {
         if (templ.isEmpty())

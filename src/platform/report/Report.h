@@ -19,6 +19,8 @@
 
 namespace qm::report {
 
+class RenderConnections;
+
 // The number of the engine's own errors.
 constexpr int errReport = 20500;
 
@@ -154,6 +156,10 @@ public:
     // The body of the layout (heading, patient block, rows, signatories) as HTML, with the data
     // read; what a parent report places for {{{subreport.NAME}}}.
     QString RenderBodyHtml() const;
+    // The same on the connections of a rendering under way.
+    QString RenderBodyHtml(RenderConnections& connections) const;
+    // The layout's style sheet with those of its sub-reports.
+    QString StyleSheet() const;
 
 private:
     friend class ReportLoader;

@@ -100,24 +100,31 @@ QString connectionString(const DatabaseTable& t)
 
 } // namespace
 
-std::vector<TableRows> ReadTables(const Report& report)
+RenderConnections::RenderConnections() = default;
+RenderConnections::~RenderConnections() = default;
+
+data::Connection& RenderConnections::forTable(const DatabaseTable& table)
+{
+    const QStringList key{table.LogOnServer(), table.LogOnDatabase(), table.LogOnUser(), TableConnections::password(table)};
+    auto& cn = m_open[key];
+    if (!cn) {
+        cn = std::make_unique<data::Connection>();
+        cn->Open(connectionString(table), table.LogOnUser(), TableConnections::password(table));
+    }
+    return *cn;
+}
+
+std::vector<TableRows> ReadTables(const Report& report, RenderConnections& connections)
 {
     std::vector<TableRows> out;
-    // Tables logged on alike share one connection for the rendering.
-    std::map<QStringList, std::unique_ptr<data::Connection>> connections;
     for (const DatabaseTable& table : report.Tables()) {
         if (!table.HasLogOnInfo())
             rt::raise(errReport, QStringLiteral("The table \"%1\" of the report \"%2\" has no log-on information.")
                                      .arg(table.Name(), report.Name()));
-        const QStringList key{table.LogOnServer(), table.LogOnDatabase(), table.LogOnUser(), TableConnections::password(table)};
-        auto& cn = connections[key];
-        if (!cn) {
-            cn = std::make_unique<data::Connection>();
-            cn->Open(connectionString(table), table.LogOnUser(), TableConnections::password(table));
-        }
+        data::Connection& cn = connections.forTable(table);
         const TableQuery q = BuildTableQuery(table, report);
         const std::shared_ptr<data::Recordset> rs =
-            q.procedure ? cn->CallProcedure(q.text, q.values) : cn->Execute(q.text, q.values);
+            q.procedure ? cn.CallProcedure(q.text, q.values) : cn.Execute(q.text, q.values);
         out.push_back(TableRows{rs->FieldNames(), rs->Rows()});
     }
     return out;

@@ -8,6 +8,8 @@
 #include <QPageLayout>
 #include <map>
 
+namespace qm::data { class Connection; }
+
 namespace qm::report {
 
 struct Formula {
@@ -62,8 +64,22 @@ struct TableQuery {
 };
 TableQuery BuildTableQuery(const DatabaseTable& table, const Report& report);
 
-// Reads every table of `report` through the data layer, one connection per log-on.
-std::vector<TableRows> ReadTables(const Report& report);
+// The connections of one rendering, one per log-on: a report and its sub-reports share them, so
+// that a print opens each database once.
+class RenderConnections {
+public:
+    RenderConnections();
+    ~RenderConnections();
+    RenderConnections(const RenderConnections&) = delete;
+    RenderConnections& operator=(const RenderConnections&) = delete;
+    data::Connection& forTable(const DatabaseTable& table);
+
+private:
+    std::map<QStringList, std::unique_ptr<data::Connection>> m_open;
+};
+
+// Reads every table of `report` through the data layer, on the rendering's connections.
+std::vector<TableRows> ReadTables(const Report& report, RenderConnections& connections);
 
 // Text of a value as the layout shows it: Null and Empty are empty text, dates "MM/dd/yyyy"
 // (with " hh:mm AM" when they carry a time), booleans "True"/"False".

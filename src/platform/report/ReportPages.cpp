@@ -15,7 +15,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace qm::report {
 
@@ -43,21 +48,29 @@ struct ReportPages::Impl {
     QString style;
     QFont font;
     PageHtml header, footer;
-    std::unique_ptr<QTextDocument> body;
+    // The body's documents and, for every page, the document and its page drawn there. A short
+    // body is one document; a long table is laid out a few pages at a time (see layoutBody).
+    std::vector<std::unique_ptr<QTextDocument>> docs;
+    std::vector<std::pair<int, int>> pageOf;
     QSizeF page;    // whole paper, layout units
     QRectF content; // inside the margins
     double headerHeight = 0, footerHeight = 0, bodyHeight = 0;
     int pages = 0;
 
-    std::unique_ptr<QTextDocument> makeDocument(const QString& html, double width) const
+    // Everything that decides the layout is set before the text, so that it is laid out once.
+    // `height` > 0 lays it out on pages of that height.
+    std::unique_ptr<QTextDocument> makeDocument(const QString& html, double width, double height = 0) const
     {
         auto doc = std::make_unique<QTextDocument>();
         doc->documentLayout()->setPaintDevice(const_cast<QImage*>(&layoutDevice()));
         doc->setDocumentMargin(0);
         doc->setDefaultFont(font);
         doc->setDefaultStyleSheet(style);
+        if (height > 0)
+            doc->setPageSize(QSizeF(width, height));
+        else
+            doc->setTextWidth(width);
         doc->setHtml(html);
-        doc->setTextWidth(width);
         return doc;
     }
 
@@ -71,6 +84,132 @@ struct ReportPages::Impl {
         return makeDocument(html, content.width());
     }
 };
+
+
+namespace {
+
+// A table with more body rows than this is laid out in pieces: Qt's layout of one table slows
+// down with its length, so a thousand-row result would cost far more a page than ten rows.
+constexpr int kPieceRows = 60;
+
+// The body cut at its long tables: plain HTML, or a table as its opening tag, head and rows.
+struct BodySegment {
+    bool table = false;
+    QString text; // plain HTML
+    QString open, head;
+    QStringList rows;
+};
+
+qsizetype findTag(const QString& html, QLatin1String tag, qsizetype from)
+{
+    for (qsizetype i = html.indexOf(tag, from, Qt::CaseInsensitive); i >= 0;
+         i = html.indexOf(tag, i + 1, Qt::CaseInsensitive)) {
+        const qsizetype after = i + tag.size();
+        if (after >= html.size() || html[after] == QLatin1Char('>') || html[after].isSpace())
+            return i;
+    }
+    return -1;
+}
+
+// A top-level table without tables inside, as head and rows; false for anything else.
+bool splitTable(const QString& table, BodySegment* out)
+{
+    const qsizetype openEnd = table.indexOf(QLatin1Char('>'));
+    if (openEnd < 0 || findTag(table, QLatin1String("<table"), 1) >= 0)
+        return false;
+    out->open = table.left(openEnd + 1);
+    const qsizetype close = table.lastIndexOf(QLatin1String("</table>"), -1, Qt::CaseInsensitive);
+    QString inner = table.mid(openEnd + 1, close - openEnd - 1);
+    inner.remove(QRegularExpression(QStringLiteral("</?tbody[^>]*>"), QRegularExpression::CaseInsensitiveOption));
+    qsizetype pos = 0;
+    while (pos < inner.size() && inner[pos].isSpace())
+        ++pos;
+    if (findTag(inner, QLatin1String("<thead"), pos) == pos) {
+        const qsizetype end = inner.indexOf(QLatin1String("</thead>"), pos, Qt::CaseInsensitive);
+        if (end < 0)
+            return false;
+        out->head = inner.mid(pos, end + 8 - pos);
+        pos = end + 8;
+    }
+    while (true) {
+        while (pos < inner.size() && inner[pos].isSpace())
+            ++pos;
+        if (pos >= inner.size())
+            return true;
+        if (findTag(inner, QLatin1String("<tr"), pos) != pos)
+            return false;
+        const qsizetype end = inner.indexOf(QLatin1String("</tr>"), pos, Qt::CaseInsensitive);
+        if (end < 0)
+            return false;
+        out->rows << inner.mid(pos, end + 5 - pos);
+        pos = end + 5;
+    }
+}
+
+std::vector<BodySegment> splitLongTables(const QString& html)
+{
+    std::vector<BodySegment> out;
+    QString plain;
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype start = findTag(html, QLatin1String("<table"), pos);
+        if (start < 0)
+            break;
+        // The matching end, past any tables inside.
+        qsizetype depth = 0, at = start, end = -1;
+        while (at >= 0) {
+            const qsizetype nextOpen = findTag(html, QLatin1String("<table"), at + 1);
+            const qsizetype nextClose = html.indexOf(QLatin1String("</table>"), at + 1, Qt::CaseInsensitive);
+            if (nextClose < 0)
+                break;
+            if (nextOpen >= 0 && nextOpen < nextClose) {
+                ++depth;
+                at = nextOpen;
+            } else if (depth > 0) {
+                --depth;
+                at = nextClose;
+            } else {
+                end = nextClose + 8;
+                break;
+            }
+        }
+        if (end < 0)
+            break;
+        BodySegment t;
+        t.table = true;
+        if (splitTable(html.mid(start, end - start), &t) && t.rows.size() > kPieceRows) {
+            plain += html.mid(pos, start - pos);
+            if (!plain.isEmpty())
+                out.push_back(BodySegment{false, plain, {}, {}, {}});
+            plain.clear();
+            out.push_back(std::move(t));
+        } else {
+            plain += html.mid(pos, end - pos);
+        }
+        pos = end;
+    }
+    plain += html.mid(pos);
+    if (!plain.isEmpty() || out.empty())
+        out.push_back(BodySegment{false, plain, {}, {}, {}});
+    return out;
+}
+
+QString tablePiece(const BodySegment& t, int from, int to)
+{
+    QString html = t.open + t.head;
+    for (int i = from; i < to; ++i)
+        html += t.rows[i];
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+// A body with long tables is laid out a few pages at a time: each document holds what is left
+// of the body up to a piece of the table, is laid out on pages by Qt (which keeps rows whole and
+// repeats the table's head on every page), and gives all its pages but the last; the next
+// document starts with the first row of that last page, under the head again. The time of a page
+// stays the same however long the table is.
+void layoutBody(ReportPages::Impl& d, const QString& bodyHtml);
 
 ReportPages::ReportPages() = default;
 
@@ -103,10 +242,80 @@ ReportPages::ReportPages(const QPageLayout& layout, const QString& bodyHtml, con
     if (impl->bodyHeight < impl->content.height() / 4)
         rt::raise(errReport, QStringLiteral("The page header and footer leave no room for the report on the page."));
 
-    impl->body = impl->makeDocument(bodyHtml, impl->content.width());
-    impl->body->setPageSize(QSizeF(impl->content.width(), impl->bodyHeight));
-    impl->pages = std::max(1, impl->body->pageCount());
+    layoutBody(*impl, bodyHtml);
+    impl->pages = static_cast<int>(impl->pageOf.size());
     m_impl = std::move(impl);
+}
+
+
+void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
+{
+    const std::vector<BodySegment> segments = splitLongTables(bodyHtml);
+    const double width = d.content.width(), height = d.bodyHeight;
+    if (segments.size() == 1 && !segments.front().table) {
+        d.docs.push_back(d.makeDocument(bodyHtml, width, height));
+        for (int p = 0; p < std::max(1, d.docs.back()->pageCount()); ++p)
+            d.pageOf.emplace_back(0, p);
+        return;
+    }
+    size_t segment = 0; // where the next document starts
+    int row = 0;
+    int piece = 2 * kPieceRows; // rows of a table in one document
+    while (segment < segments.size()) {
+        QString html;
+        size_t cutSegment = 0;
+        int from = 0, to = 0;
+        bool cut = false;
+        for (size_t s = segment; s < segments.size() && !cut; ++s) {
+            const BodySegment& seg = segments[s];
+            if (!seg.table) {
+                html += seg.text;
+                continue;
+            }
+            from = s == segment ? row : 0;
+            to = std::min<int>(int(seg.rows.size()), from + piece);
+            html += tablePiece(seg, from, to);
+            cut = to < seg.rows.size();
+            cutSegment = s;
+        }
+        auto doc = d.makeDocument(html, width, height);
+        const int pages = std::max(1, doc->pageCount());
+        if (!cut) {
+            for (int p = 0; p < pages; ++p)
+                d.pageOf.emplace_back(int(d.docs.size()), p);
+            d.docs.push_back(std::move(doc));
+            break;
+        }
+        // The piece is the document's last table; its first row on the last page starts the next.
+        QTextTable* table = nullptr;
+        const QList<QTextFrame*> frames = doc->rootFrame()->childFrames();
+        for (auto it = frames.rbegin(); it != frames.rend() && !table; ++it)
+            table = qobject_cast<QTextTable*>(*it);
+        int next = -1;
+        if (table && pages > 1) {
+            const int head = table->format().headerRowCount();
+            for (int i = 0; i < to - from && head + i < table->rows(); ++i) {
+                const QTextBlock block = table->cellAt(head + i, 0).firstCursorPosition().block();
+                const double top = doc->documentLayout()->blockBoundingRect(block).top();
+                if (int(top / height) >= pages - 1) {
+                    next = from + i;
+                    break;
+                }
+            }
+        }
+        if (next <= from) {
+            // Not one page filled by the piece: more rows in the next try.
+            piece *= 2;
+            continue;
+        }
+        for (int p = 0; p < pages - 1; ++p)
+            d.pageOf.emplace_back(int(d.docs.size()), p);
+        d.docs.push_back(std::move(doc));
+        segment = cutSegment;
+        row = next;
+        // About three pages a document: one laid out again, the rest kept.
+        piece = std::max(kPieceRows, 4 * (next - from) / std::max(1, pages - 1));
+    }
 }
 
 int ReportPages::pageCount() const
@@ -138,7 +347,9 @@ void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) 
     // The body is one long document cut into page-high slices. Lines are chosen by a clip a
     // little inside the slice, so that a line touching the cut is drawn on its own page only
     // (a clipped-away copy would still be text in the PDF).
-    const double sliceTop = index * d.bodyHeight;
+    const auto [docIndex, docPage] = d.pageOf[static_cast<size_t>(index)];
+    const QTextDocument& body = *d.docs[static_cast<size_t>(docIndex)];
+    const double sliceTop = docPage * d.bodyHeight;
     painter.save();
     painter.translate(d.content.left(), d.content.top() + d.headerHeight - sliceTop);
     const QRectF slice(0, sliceTop, d.content.width(), d.bodyHeight);
@@ -146,7 +357,7 @@ void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) 
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = slice.adjusted(0, 0.5, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
-    d.body->documentLayout()->draw(&painter, context);
+    body.documentLayout()->draw(&painter, context);
     painter.restore();
 
     if (auto footer = d.pageBand(d.footer, index + 1)) {

@@ -38,8 +38,9 @@ public:
     // Every page on `printer`, full paper, no prompt.
     void print(QPrinter& printer) const;
 
+    struct Impl; // the laid-out pages, known to the implementation only
+
 private:
-    struct Impl;
     std::shared_ptr<const Impl> m_impl;
 };
 

@@ -76,7 +76,7 @@ QTime Date::timePart() const
 
 QDateTime Date::toQDateTime() const
 {
-    return QDateTime(datePart(), timePart());
+    return QDateTime(datePart(), timePart(), Qt::UTC);
 }
 
 } // namespace qm::rt

@@ -12,13 +12,15 @@ struct Date {
     bool operator==(const Date&) const = default;
     auto operator<=>(const Date&) const = default;
 
-    static Date fromQDateTime(const QDateTime& dt); // local wall-clock time, milliseconds kept
+    static Date fromQDateTime(const QDateTime& dt); // its wall-clock time, milliseconds kept
     static Date fromQDate(const QDate& d);
     static Date fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static Date now();   // the machine's local time, to the whole second
     static Date today(); // the machine's local date, time 0
 
-    QDateTime toQDateTime() const; // local wall-clock time, no time zone arithmetic
+    // The wall-clock time as a UTC value: no time zone arithmetic, no daylight-saving gap, and no
+    // look-up of the machine's zone for every value.
+    QDateTime toQDateTime() const;
     QDate datePart() const;
     QTime timePart() const;
 };

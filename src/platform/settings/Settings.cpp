@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -13,7 +14,15 @@ namespace qm::settings {
 
 namespace {
 
-QStringList readLines(const QString& path)
+// The files read while a ReadOnce lives; empty and unused otherwise.
+int g_readOnceDepth = 0;
+QHash<QString, QStringList>& readCopies()
+{
+    static QHash<QString, QStringList> copies;
+    return copies;
+}
+
+QStringList readFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -21,6 +30,17 @@ QStringList readLines(const QString& path)
     QString all = QString::fromUtf8(f.readAll());
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return all.split(QLatin1Char('\n'));
+}
+
+QStringList readLines(const QString& path)
+{
+    if (g_readOnceDepth == 0)
+        return readFile(path);
+    auto& copies = readCopies();
+    auto it = copies.find(path);
+    if (it == copies.end())
+        it = copies.insert(path, readFile(path));
+    return *it;
 }
 
 bool isSectionLine(const QString& line, QString* name)
@@ -131,6 +151,19 @@ void SaveSetting(const QString& application, const QString& section, const QStri
     f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     if (!f.commit())
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file ") + f.fileName());
+    if (g_readOnceDepth > 0)
+        readCopies().insert(SettingsFile(application), lines);
+}
+
+ReadOnce::ReadOnce()
+{
+    ++g_readOnceDepth;
+}
+
+ReadOnce::~ReadOnce()
+{
+    if (--g_readOnceDepth == 0)
+        readCopies().clear();
 }
 
 } // namespace qm::settings

@@ -24,4 +24,14 @@ QString GetSetting(const QString& application, const QString& section, const QSt
 void SaveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
 
+// While one lives, each settings file is read at most once: the work of one request reads its
+// settings afresh at the start and then from memory. Saves go to the file and to the copy.
+class ReadOnce {
+public:
+    ReadOnce();
+    ~ReadOnce();
+    ReadOnce(const ReadOnce&) = delete;
+    ReadOnce& operator=(const ReadOnce&) = delete;
+};
+
 } // namespace qm::settings

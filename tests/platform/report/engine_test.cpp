@@ -325,24 +325,33 @@ TEST_F(ReportTest, PageSizeComesFromTheFileOrTheCaller)
 
 TEST_F(ReportTest, LongBodiesFlowOverPagesWithTheirNumbers)
 {
-    // Paragraphs, table rows, and table rows of several lines each: every line on one page only.
+    // Paragraphs, table rows, and table rows of several lines each, and a long table between
+    // paragraphs (laid out in pieces): every line on one page only, in order, the table's head on
+    // every page of the table.
     struct Case {
         const char* name;
         QString (*line)(int);
+        int lines;
+        const char* before;
+        const char* after;
     } cases[] = {
-        {"paragraphs", [](int i) { return QStringLiteral("<p>Line %1</p>").arg(i); }},
-        {"rows", [](int i) { return QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i); }},
-        {"tall rows", [](int i) { return QStringLiteral("<tr><td>Line %1<br/>more<br/>and more</td><td>x</td></tr>").arg(i); }},
+        {"paragraphs", [](int i) { return QStringLiteral("<p>Line %1</p>").arg(i); }, 150, "", ""},
+        {"rows", [](int i) { return QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i); }, 150, "", ""},
+        {"tall rows", [](int i) { return QStringLiteral("<tr><td>Line %1<br/>more<br/>and more</td><td>x</td></tr>").arg(i); }, 150, "", ""},
+        {"rows between paragraphs", [](int i) { return QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i); }, 700,
+         "<p>Opening words</p><table><tr><td>Patient</td><td>Somebody</td></tr></table>", "<p>Closing words</p><p>Signed</p>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool table = QByteArray(c.name) != "paragraphs";
-        QString rows = table ? QStringLiteral("<table border='1' cellspacing='0'><thead><tr><th>Head</th><th>Col</th></tr></thead>")
-                             : QString();
-        for (int i = 1; i <= 150; ++i)
+        QString rows = QLatin1String(c.before);
+        if (table)
+            rows += QStringLiteral("<table border='1' cellspacing='0'><thead><tr><th>Head</th><th>Col</th></tr></thead>");
+        for (int i = 1; i <= c.lines; ++i)
             rows += c.line(i);
         if (table)
             rows += QStringLiteral("</table>");
+        rows += QLatin1String(c.after);
         auto r = Report::FromText(tableFreeReport(QLatin1Char('"') + rows + QLatin1Char('"')), QStringLiteral("long.rpt"));
         const ReportPages pages = r->Render();
         ASSERT_GT(pages.pageCount(), 1);
@@ -354,10 +363,26 @@ TEST_F(ReportTest, LongBodiesFlowOverPagesWithTheirNumbers)
         for (int i = 0; i < pages.pageCount(); ++i)
             EXPECT_TRUE(pageTexts[i].contains(QRegularExpression(QStringLiteral("Page\\s+%1\\s+of\\s+%2").arg(i + 1).arg(pages.pageCount()))))
                 << pageTexts[i].toStdString();
-        for (int i = 1; i <= 150; ++i)
-            EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bLine %1\\b").arg(i))), 1) << i;
-        if (table)
-            EXPECT_EQ(text.count(QStringLiteral("Head")), pages.pageCount());
+        qsizetype last = -1;
+        for (int i = 1; i <= c.lines; ++i) {
+            const QRegularExpression line(QStringLiteral("\\bLine %1\\b").arg(i));
+            EXPECT_EQ(text.count(line), 1) << i;
+            const qsizetype at = text.indexOf(line);
+            EXPECT_GT(at, last) << i;
+            last = at;
+        }
+        if (table) {
+            // Every page shows the head, but a last page that holds only what follows the table.
+            const int withHead = int(text.count(QStringLiteral("Head")));
+            EXPECT_GE(withHead, pages.pageCount() - 1);
+            EXPECT_LE(withHead, pages.pageCount());
+        }
+        for (const char* words : {c.before, c.after})
+            for (const char* piece : {"Opening words", "Patient", "Closing words", "Signed"})
+                if (QByteArray(words).contains(piece))
+                    EXPECT_EQ(text.count(QLatin1String(piece)), 1) << piece;
+        if (*c.after)
+            EXPECT_GT(text.indexOf(QStringLiteral("Closing words")), last);
     }
 }
 
