@@ -65,7 +65,7 @@ TEST_F(RefRangeTest, UpdateSavesTheTwentyTextsAsTypedAndExitDiscardsTheEdits)
     QStringList typed = kDemoRanges;
     typed[0] = QStringLiteral("0 - 3, rarely 4");
     typed[5] = QStringLiteral("O'Neill's ' ); DELETE FROM tbLabRequest; --");
-    typed[19] = QStringLiteral(" 0 - 1 ");
+    typed[19] = QStringLiteral(" 0 - 1"); // a leading blank stays (trailing ones the server drops)
     typed[7] = QString();
     bool closed = false;
     run = editor([&typed, &closed](Form& f) {
