@@ -80,7 +80,7 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
     // Each request with the window it opens, or none yet, and what the host passes with it
     // where the demo names it.
     EXPECT_EQ(lines[1], QStringLiteral("LAB-0001\tSmith, Anna\tFasting Blood Sugar\tP/1\tfrmWithNormalValues\t"));
-    EXPECT_EQ(lines[4], QStringLiteral("LAB-0004\tReyes, Daniel\tUrinalysis\tH/U\t(no window yet)\t"));
+    EXPECT_EQ(lines[4], QStringLiteral("LAB-0004\tReyes, Daniel\tUrinalysis\tH/U\tfrmUrinalysis\t"));
     EXPECT_EQ(lines[8], QStringLiteral("LAB-0008\tLindqvist, Erik\tLipid Profile\tP/1\tfrmWithNormalValues\t"));
     EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0452\tHaddad, Samir\tExecutive Package B\tH/Z\tfrmExecutive\tintResult 1")))
         << run.out.toStdString();

@@ -36,7 +36,7 @@ TEST(DemoLauncherTest, StartsAsTheDemoEmployeeAndOpensWithTheModesChosen)
         EXPECT_EQ(table->horizontalHeaderItem(4)->text(), QStringLiteral("Window"));
         EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("LAB-0001"));
         EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("frmWithNormalValues"));
-        EXPECT_EQ(table->item(3, 4)->text(), QStringLiteral("(no window yet)"));
+        EXPECT_EQ(table->item(3, 4)->text(), QStringLiteral("frmUrinalysis"));
         EXPECT_EQ(launcher.findChild<QLineEdit*>(QStringLiteral("txtEmployeeCode"))->text(), QStringLiteral("E1001"));
         EXPECT_TRUE(launcher.findChild<QCheckBox*>(QStringLiteral("chkCanVerify"))->isChecked());
         EXPECT_FALSE(launcher.findChild<QCheckBox*>(QStringLiteral("chkVerifyMode"))->isChecked());

@@ -293,6 +293,18 @@ std::vector<Call> calls()
                                                 QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("it's oxalate"),
                                                 QStringLiteral("Chemical spot tests"), QStringLiteral("12/24/2026 11:50 AM")}},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2102")}},
+        // The urinalysis: a first save of the new request, then its read back.
+        {"Laboratory..Lab_Save_Urinalysis",
+         {0, QStringLiteral("LAB-1900"), QStringLiteral("12/27/2026 08:05 AM"), QStringLiteral("12/27/2026 09:15 AM"),
+          QStringLiteral("U26-1900"), QStringLiteral("Yellow"), QStringLiteral("Clear"), QStringLiteral("6.0"),
+          QStringLiteral("1.015"), QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("0 - 2"),
+          QStringLiteral("2 - 5"), QStringLiteral("Few"), QStringLiteral("None"), QStringLiteral("Few"), QStringLiteral("None"),
+          QStringLiteral("None"), QStringLiteral("None"), QString(), QStringLiteral("it's none"), QString(),
+          QStringLiteral("Midstream, clean catch."), QStringLiteral("Reagent strip"), QStringLiteral("12/27/2026 09:15 AM"),
+          QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("Normal"), QStringLiteral("Negative"),
+          QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("4"), QStringLiteral("10"),
+          QStringLiteral("25"), QStringLiteral("3"), QStringLiteral("0")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1900")}},
     };
 }
 
