@@ -192,6 +192,26 @@ TEST_F(CrossmatchTest, ASavedRequestReadsBackAndSavesAgainWithoutASecondLogbookR
               QStringList({"1|0", "10:30:00 AM", "12/23/2026", "09:45:15 AM", "12:20:30 PM", "1|1|1", "Column agglutination"}));
 }
 
+TEST_F(CrossmatchTest, VerifyRecordsTheVerifierSaveHidesTheVerifierRowAndAClerkCannotVerify)
+{
+    Run run = crossmatch(QStringLiteral("LAB-2021"), [](frmCrossmatching&) {}, QStringLiteral("cmdVerify"));
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_TRUE(run.verifierRow);
+    EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT VerifyID FROM tbLabResultSignatory WHERE RequestNum = 'LAB-2021'"))),
+              "E1002");
+    EXPECT_EQ(printedFiles().size(), 1);
+    run = crossmatch(QStringLiteral("LAB-2021"), [](frmCrossmatching&) {}, QStringLiteral("cmdSave"));
+    EXPECT_FALSE(run.verifierRow);
+    EXPECT_EQ(printedFiles().size(), 2);
+
+    entry->setProperty("Clerk", true);
+    run = crossmatch(QStringLiteral("LAB-2020"), [](frmCrossmatching& w) {
+        EXPECT_FALSE(enabled(w, "fraMedTech"));
+        EXPECT_TRUE(enabled(w, "cmdSave"));
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+}
+
 TEST_F(CrossmatchTest, AnEmptySavedTypingStillStandsOverThePatientsBloodType)
 {
     exec(QStringLiteral("UPDATE tbLabResultHcodes SET Result13 = NULL WHERE RequestNum = 'LAB-2021'"));
