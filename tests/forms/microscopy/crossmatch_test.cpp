@@ -342,6 +342,32 @@ TEST_F(CrossmatchTest, AnEmptySampleNumberKeepsTheFocusAndSqlLikeTextsAreStoredA
     EXPECT_EQ(count(QStringLiteral("tbLabRequest"), QStringLiteral("LAB-2020")), 1);
 }
 
+TEST_F(CrossmatchTest, EnterMovesOnInTheBoxesAndTheEntryPickersButNotInTheBloodIssuePickers)
+{
+    Run run = crossmatch(QStringLiteral("LAB-2020"), [](frmCrossmatching& w) {
+        const auto focusIn = [&w](const char* name) {
+            QWidget& c = w.Control(QLatin1String(name));
+            return QApplication::focusWidget() == &c || c.isAncestorOf(QApplication::focusWidget());
+        };
+        const auto enterIn = [&w](const char* name) {
+            w.Control(QLatin1String(name)).setFocus();
+            ScriptedUser::settle();
+            ScriptedUser::pressKey(w, Qt::Key_Return);
+            ScriptedUser::settle();
+        };
+        auto& tabs = w.Control<qm::forms::SSTab>(QStringLiteral("SSTab1"));
+        tabs.setTab(1);
+        enterIn("txtResult_4");
+        EXPECT_TRUE(focusIn("txtResult_5"));
+        enterIn("dtFinishedDate");
+        EXPECT_TRUE(focusIn("dtFinishedTime"));
+        tabs.setTab(0);
+        enterIn("dtIssuedTime");
+        EXPECT_TRUE(focusIn("dtIssuedTime"));
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+}
+
 TEST_F(CrossmatchTest, PictureWithASavedRequest)
 {
     const QString out = QStringLiteral(QM_BUILD_DIR "/pictures");
