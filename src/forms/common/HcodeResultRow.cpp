@@ -18,12 +18,15 @@ std::optional<HcodeResultRow> Get_HcodeResultRow(const QString& RequestNum)
     // Positions 1 to 31 are the result columns, whatever their names' case.
     for (int n = 1; n <= HcodeResultRow::kResults; ++n)
         row.m_results[size_t(n - 1)] = rt::TextOf(rs->Fields(n));
-    const auto date = [&](const char* name) { return rt::CDate(rs->Fields(QLatin1String(name))); };
+    // A moment that cannot be read as one (empty or stray text) reads as no moment.
+    const auto date = [&](const char* name) {
+        const rt::Variant v = rs->Fields(QLatin1String(name));
+        return rt::IsDate(v) ? rt::CDate(v) : rt::Date();
+    };
     row.AccessionNum = rt::TextOf(rs->Fields(QStringLiteral("AccessionNum")));
     row.ResultDate = date("ResultDate");
     row.samplesubmitted = date("samplesubmitted");
-    const rt::Variant lra = rs->Fields(QStringLiteral("lratime"));
-    if (!lra.isNull())
+    if (const rt::Variant lra = rs->Fields(QStringLiteral("lratime")); rt::IsDate(lra))
         row.lratime = rt::CDate(lra);
     row.DateFinished = date("DateFinished");
     rs->Close();

@@ -21,10 +21,11 @@ struct HcodeResultRow {
     // ResultDate where they are empty or cannot be read as a moment.
     qm::rt::Date ReportedAt() const;
 
+    // A moment saved as Null, empty or unreadable is Date() (lratime: none).
     QString AccessionNum;
     qm::rt::Date ResultDate;
     qm::rt::Date samplesubmitted;
-    std::optional<qm::rt::Date> lratime; // none when saved as Null
+    std::optional<qm::rt::Date> lratime;
     qm::rt::Date DateFinished;
 
 private:

@@ -13,9 +13,14 @@ void Bind_PickLists(forms::Form& frm, const QString& procedure, const PickListAr
     for (family::combo2002* list : elements.items()) {
         if (clear)
             list->setSelectedText(QString());
-        const QString number = QString::number(lists.listNumber ? lists.listNumber(list->Index()) : list->Index());
-        list->Set_Connection(&modMain::cnLab(), QStringLiteral("LABORATORY"));
-        list->Load_List(procedure, QStringLiteral("0"), number);
-        list->Load_List2(procedure, QStringLiteral("1"), number);
+        Bind_PickList(*list, procedure,
+                      QString::number(lists.listNumber ? lists.listNumber(list->Index()) : list->Index()));
     }
+}
+
+void Bind_PickList(family::combo2002& list, const QString& procedure, const QString& listNumber)
+{
+    list.Set_Connection(&modMain::cnLab(), QStringLiteral("LABORATORY"));
+    list.Load_List(procedure, QStringLiteral("0"), listNumber);
+    list.Load_List2(procedure, QStringLiteral("1"), listNumber);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 namespace qm::forms { class Form; }
+namespace qm::family { class combo2002; }
 
 struct PickListArray {
     const char* array = nullptr;          // "xCbo", "cboChem"
@@ -16,3 +17,6 @@ struct PickListArray {
 };
 
 void Bind_PickLists(qm::forms::Form& frm, const QString& procedure, const PickListArray& lists);
+
+// One list that is no array element (the crossmatching window's two), bound the same way.
+void Bind_PickList(qm::family::combo2002& list, const QString& procedure, const QString& listNumber);

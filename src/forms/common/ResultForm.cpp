@@ -348,6 +348,8 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
             moment = secondMoment;
         else
             continue;
+        if (moment == rt::Date())
+            moment = PickerMoment();
         Control<DTPicker>(QLatin1String(p.date)).setValue(moment);
         Control<DTPicker>(QLatin1String(p.time)).setValue(moment);
     }

@@ -152,7 +152,7 @@ protected:
     void Show_ResultHeader();
     // A saved generic result row's header into the window: the sample number, the report pair
     // from the row's report texts (to the minute), the submitted pair, and the pair `second`
-    // (edLogbook or edFinished) from lratime, the template's clock where that was saved as Null.
+    // (edLogbook or edFinished) from lratime; a moment saved as Null or unreadable takes the template's clock.
     void Show_HcodeHeader(const HcodeResultRow& row, int second);
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);

@@ -305,6 +305,21 @@ std::vector<Call> calls()
           QStringLiteral("Negative"), QStringLiteral("Negative"), QStringLiteral("4"), QStringLiteral("10"),
           QStringLiteral("25"), QStringLiteral("3"), QStringLiteral("0")}},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1900")}},
+        {"Laboratory..Lab_Save_Crossmatching", [] {
+             rt::VariantList v{0, QStringLiteral("LAB-2020"), QStringLiteral("12/27/2026 08:50 AM"),
+                               QStringLiteral("12/27/2026 09:00 AM"), QStringLiteral("S26-2020"), QStringLiteral("1|0"),
+                               QStringLiteral("0|0"), QStringLiteral("BBK-1"), QStringLiteral("02:05:09 PM"),
+                               QStringLiteral("12/27/2026"), QStringLiteral("issuer"), QStringLiteral("12/27/2026"),
+                               QStringLiteral("02:10:00 PM"), QStringLiteral("02:20:00 PM"), QStringLiteral("03:00:00 PM"),
+                               QStringLiteral("250 mL"), QStringLiteral("nurse")};
+             for (int k = 0; k <= 10; ++k)
+                 v.push_back(QStringLiteral("box %1").arg(k));
+             v.insert(v.end(), {QStringLiteral("1|0|1"), QStringLiteral("0|1"), QStringLiteral("Compatible"),
+                                QStringLiteral("Tube"), QStringLiteral("box 0"), QStringLiteral("12/27/2026 03:10 PM"),
+                                QStringLiteral("Whole blood"), QStringLiteral("none")});
+             return v;
+         }()},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2020")}},
     };
 }
 
