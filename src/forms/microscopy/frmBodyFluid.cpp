@@ -4,11 +4,11 @@
 
 #include "entry/modMain.h"
 #include "forms/common/HcodeResultRow.h"
+#include "forms/common/ReferenceValue.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "platform/com/Registry.h"
 #include "platform/data/Connection.h"
-#include "platform/data/Recordset.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/DTPicker.h"
@@ -103,13 +103,9 @@ void frmBodyFluid::Load_DefaultValues()
     Set_PickersToNow(kPairs);
     // By the row's index; a row without a value keeps its box empty.
     forms::ControlArray<TextBox> txtNValue(*this, QStringLiteral("txtNValue"));
-    for (int i = 0; i < kRows; ++i) {
-        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_Load_BodyFluidValues"),
-                                                 {QStringLiteral("1"), QString::number(i), QString()});
-        if (!rs->EOF_())
-            txtNValue(i).setText(rt::TextOf(rs->Fields(QStringLiteral("ResultValue"))));
-        rs->Close();
-    }
+    for (int i = 0; i < kRows; ++i)
+        if (const std::optional<QString> value = Load_ReferenceValue(QStringLiteral("LABORATORY..Lab_Load_BodyFluidValues"), i))
+            txtNValue(i).setText(*value);
 }
 
 void frmBodyFluid::Fill_Results()

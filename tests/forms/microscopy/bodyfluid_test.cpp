@@ -164,8 +164,13 @@ TEST_F(BodyFluidTest, EveryFieldComesBackAsTypedTheHiddenOnesAndTheReferenceValu
         EXPECT_EQ(w.Control<TextBox>(QStringLiteral("TxtMethod")).Text(), "Chamber count");
         EXPECT_TRUE(enabled(w, "cmdVerify"));
         EXPECT_TRUE(enabled(w, "cmdPrint"));
-    });
+    }, QStringLiteral("cmdPrint"));
     EXPECT_TRUE(again.failures.isEmpty()) << again.failures.join('\n').toStdString();
+    // Saved again as it was shown: a later save, with the request's method.
+    EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-2152")), 1);
+    EXPECT_EQ(savedColumns(QStringLiteral("LAB-2152")), expected);
+    EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT Method FROM tbLabResultHeader WHERE RequestNum = 'LAB-2152'"))),
+              "Chamber count");
 }
 
 TEST_F(BodyFluidTest, VerifyingASavedRequestResendsItUnchangedAsALaterSave)
