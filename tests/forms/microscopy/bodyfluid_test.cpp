@@ -1,7 +1,7 @@
 // A body fluid request's road: the layout its section chooses, the hidden reference values loaded
 // by row and saved with the result, a save of every field (hidden rows too) with its logbook row,
 // the re-open showing each as typed with the remarks and the specific-gravity reference both kept,
-// a verifying re-save, the report's text, a failing statement leaving nothing, and odd input.
+// a verifying re-save, the report's text, a failing statement leaving nothing, odd input, and the keys.
 #include "MicroscopyFixture.h"
 
 #include "forms/microscopy/frmBodyFluid.h"
@@ -259,6 +259,37 @@ TEST_F(BodyFluidTest, OddTextsAreStoredAsTypedAndAnEmptySampleNumberIsRefused)
     EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT AccessionNum FROM tbLabResultHcodes WHERE RequestNum = 'LAB-2150'"))),
               "S26-2150-LONGER");
     EXPECT_GT(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest"))), 0);
+}
+
+TEST_F(BodyFluidTest, EnterMovesOnInTheListedPickersAndTheSubmittedTimeMayNotBeTheReportedMoment)
+{
+    Run run = bodyFluid(QStringLiteral("LAB-2150"), [](frmBodyFluid& w) {
+        const auto focused = [&w](const char* name) {
+            QWidget& c = w.Control(QLatin1String(name));
+            return QApplication::focusWidget() == &c || c.isAncestorOf(QApplication::focusWidget());
+        };
+        const struct {
+            const char* picker;
+            const char* then; // where Enter leaves the focus
+        } keys[] = {{"dtFinishedTime", "dtReportDate"}, {"dtReportDate", "dtReportDate"}, {"dtReportTime", "dtReportTime"}};
+        for (const auto& k : keys) {
+            w.Control(QLatin1String(k.picker)).setFocus();
+            ScriptedUser::settle();
+            ScriptedUser::pressKey(w, Qt::Key_Return);
+            ScriptedUser::settle();
+            EXPECT_TRUE(focused(k.then)) << k.picker;
+        }
+        // The reported date and a time on day 0 add up to the reported moment.
+        picker(w, "dtReportDate").setValue(Date::fromParts(2027, 1, 5));
+        picker(w, "dtReportTime").setValue(Date{0.5});
+        picker(w, "dtSubmittedTime").setValue(Date::fromParts(2027, 1, 5, 12, 0, 0));
+        EXPECT_FALSE(ScriptedUser::type(w, QStringLiteral("dtSubmittedTime"), QString()) &&
+                     ScriptedUser::type(w, QStringLiteral("TxtMethod"), QString()));
+        EXPECT_TRUE(focused("dtSubmittedTime"));
+    });
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].prompt, "Please input the sample submitted time.");
+    EXPECT_EQ(run.messages[0].title, "Message");
 }
 
 } // namespace
