@@ -4,11 +4,11 @@
 
 #include "entry/modMain.h"
 #include "forms/common/HcodeResultRow.h"
+#include "forms/common/ReferenceValue.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "platform/com/Registry.h"
 #include "platform/data/Connection.h"
-#include "platform/data/Recordset.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/TextBox.h"
@@ -71,13 +71,9 @@ void frmABG::Load_DefaultValues()
     Set_PickersToNow(kPairs);
     // By the box's own index; a box without a value keeps its design text.
     forms::ControlArray<TextBox> txtResults(*this, QStringLiteral("txtResults"));
-    for (int i = kFirstNormal; i <= kLastNormal; ++i) {
-        auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_Load_ABGValues"),
-                                                 {QStringLiteral("1"), QString::number(i), QString()});
-        if (!rs->EOF_())
-            txtResults(i).setText(rt::TextOf(rs->Fields(QStringLiteral("ResultValue"))));
-        rs->Close();
-    }
+    for (int i = kFirstNormal; i <= kLastNormal; ++i)
+        if (const std::optional<QString> value = Load_ReferenceValue(QStringLiteral("Lab_Load_ABGValues"), i))
+            txtResults(i).setText(*value);
 }
 
 void frmABG::Fill_Results()

@@ -1,6 +1,8 @@
-// Pictures to look at: the blood gas, urine Wright stain and stone analysis windows with a saved request loaded,
+// Pictures to look at: the blood gas, urine Wright stain, stone analysis and body fluid windows with a saved request loaded,
 // written beside the build as PNG files.
 #include "MicroscopyFixture.h"
+
+#include "forms/microscopy/frmBodyFluid.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +29,9 @@ TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     run = stone(QStringLiteral("LAB-2102"), [&](frmStone& w) { picture(w); });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
-    for (const char* name : {"frmABG", "frmUrineWright", "frmStone"})
+    run = roadOf<frmBodyFluid>(QStringLiteral("frmBodyFluid"), QStringLiteral("LAB-2151"), [&](frmBodyFluid& w) { picture(w); });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    for (const char* name : {"frmABG", "frmUrineWright", "frmStone", "frmBodyFluid"})
         EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
 }
 

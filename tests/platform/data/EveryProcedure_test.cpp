@@ -53,6 +53,19 @@ rt::VariantList micro(const QString& rowKey, const QString& tick)
     return v;
 }
 
+// A later body fluid save of LAB-2151: the moments, the sample number, 28 texts, remarks, method.
+rt::VariantList bodyFluid()
+{
+    rt::VariantList v{1, QStringLiteral("LAB-2151"), QStringLiteral("12/23/2026 08:05 AM"), QStringLiteral("12/23/2026 08:10 AM"),
+                      QStringLiteral("S26-2151")};
+    for (int i = 1; i <= 28; ++i)
+        v.push_back(QStringLiteral("bf%1").arg(i));
+    v.push_back(QStringLiteral("it's an exudate"));
+    v.push_back(QStringLiteral("Manual chamber count"));
+    v.push_back(QStringLiteral("12/23/2026 10:30 AM"));
+    return v;
+}
+
 // In order: reads after the writes they should see.
 std::vector<Call> calls()
 {
@@ -320,6 +333,12 @@ std::vector<Call> calls()
              return v;
          }()},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2020")}},
+        // The body fluid: a reference value, one without a row, a later save of the saved request.
+        {"LABORATORY..Lab_Load_BodyFluidValues", {QStringLiteral("1"), QStringLiteral("5"), QString()}},
+        {"LABORATORY..Lab_Load_BodyFluidValues", {QStringLiteral("1"), QStringLiteral("0"), QString()}},
+        {"Laboratory..Lab_Save_BodyFluids", bodyFluid()},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2151")}},
+        {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-2151")}},
     };
 }
 
