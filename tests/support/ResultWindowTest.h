@@ -41,6 +41,14 @@ protected:
         SetSignatoriesDialog(nullptr);
         Forget_Signatories();
     }
+    // The same, with the employee E1002 (who may verify) signed in on the entry.
+    void buildSignedIn(const QStringList& fixtures)
+    {
+        buildWithReports(fixtures);
+        entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
+        entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));
+        entry->setProperty("CanVerify", true);
+    }
     void TearDown() override
     {
         window.reset();

@@ -28,10 +28,7 @@ class CSTest : public forms_support::test::ResultWindowTest {
 protected:
     void SetUp() override
     {
-        buildWithReports({QString::fromLatin1(kFaultFixture)});
-        entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
-        entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));
-        entry->setProperty("CanVerify", true);
+        buildSignedIn({QString::fromLatin1(kFaultFixture)});
     }
 
     using Run = WindowRun;

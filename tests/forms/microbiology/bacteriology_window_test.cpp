@@ -486,3 +486,50 @@ TEST_F(BacteriologyTest, APictureOfTheWindowWithItsGridsAndPickers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BacteriologyTest, VerificationIsRecordedBeforeTheRowsInVerifyModeAndAfterThemByAVerifyButton)
+{
+    const struct {
+        const char* button;
+        bool verifyMode;
+        QString request;
+        int verifications;
+    } cases[] = {
+        {"cmdSave", false, kPreliminary, 0},
+        {"cmdVerify", false, kNew, 1},
+        {"cmdPrint", true, kNew, 0},  // a first save in verify mode finds no logbook row to verify
+        {"cmdSave", true, kPreliminary, 1},
+    };
+    for (const auto& c : cases) {
+        exec(QStringLiteral("DELETE FROM tbLabVerification"));
+        exec(QStringLiteral("DELETE FROM tbLabLogbook WHERE RequestNum = ?"), {kNew});
+        entry->setProperty("VerifyMode", c.verifyMode);
+        const Run run = road(c.request, [](frmMicrobiology&) {}, QLatin1String(c.button));
+        ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+        EXPECT_EQ(run.dialogs, 1) << c.button;
+        EXPECT_EQ(count(QStringLiteral("tbLabVerification"), c.request), c.verifications) << c.button << " " << c.verifyMode;
+        EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), c.request), 1);
+    }
+}
+
+TEST_F(BacteriologyTest, AClerkCannotReachTheSignOffFrameButSavesAndPrints)
+{
+    entry->setProperty("Clerk", true);
+    const Run run = road(kNew, [](frmMicrobiology& w) {
+        EXPECT_FALSE(w.Control(QStringLiteral("fraMedTech")).isEnabled());
+        EXPECT_TRUE(w.Control(QStringLiteral("cmdSave")).isEnabled());
+        w.Control<qm::forms::DTPicker>(QStringLiteral("dtFinishedDate")).setValue(qm::rt::Date::fromQDate(QDate(2026, 12, 26)));
+    }, QStringLiteral("cmdSave"));
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_EQ(run.dialogs, 1);
+    EXPECT_EQ(printedFiles().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("tbLabVerification"), kNew), 0);
+    // The logbook row's second moment is the finished one.
+    EXPECT_EQ(qm::rt::CDate(scalar(QStringLiteral("SELECT LogbookTime FROM tbLabLogbook WHERE RequestNum = ?"), {kNew}))
+                  .datePart(),
+              QDate(2026, 12, 26));
+}
+
+} // namespace
