@@ -174,7 +174,7 @@ bool Get_PatientInformation(const QString& RequestNum)
     return true;
 }
 
-void Get_ResultHeader()
+bool Get_ResultHeader()
 {
     RequestContext& c = ctx();
     auto rs = cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult"),
@@ -184,7 +184,7 @@ void Get_ResultHeader()
         // never what an earlier request left behind.
         ClearResultHeader();
         rs->Close();
-        return;
+        return false;
     }
     ResultHeader h;
     h.dtLRALogbookTime = momentOrNone(*rs, "lratime");
@@ -199,6 +199,7 @@ void Get_ResultHeader()
     rs->Close();
     static_cast<ResultHeader&>(c) = h;
     c.intEntryMode = entryMode;
+    return true;
 }
 
 std::int16_t Get_ExamReagent(const QString& ExamCode)

@@ -34,7 +34,8 @@ void SetLabExams(std::shared_ptr<QObject> component);
 
 // Request loading. Each runs its statement on cnLab and traps nothing.
 bool Get_PatientInformation(const QString& RequestNum);
-void Get_ResultHeader();
+// Whether the request had a saved header (without one the context's header is emptied).
+bool Get_ResultHeader();
 std::int16_t Get_ExamReagent(const QString& ExamCode); // -1 found, 0 not found
 qm::rt::Date Get_ServerDate();
 

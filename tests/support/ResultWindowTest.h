@@ -41,6 +41,14 @@ protected:
         SetSignatoriesDialog(nullptr);
         Forget_Signatories();
     }
+    // The same, with the employee E1002 (who may verify) signed in on the entry.
+    void buildSignedIn(const QStringList& fixtures)
+    {
+        buildWithReports(fixtures);
+        entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
+        entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));
+        entry->setProperty("CanVerify", true);
+    }
     void TearDown() override
     {
         window.reset();
@@ -82,6 +90,57 @@ protected:
         });
     }
 
+
+    // What one opening of a window went through.
+    struct WindowRun {
+        std::vector<qm::forms::ScriptedUser::Shown> messages;
+        QStringList failures;
+        int dialogs = 0;         // signatories dialogs shown
+        bool stayedOpen = false; // after `button`
+    };
+    // `open` opens the window `formName` as the entry does; `work` works in it, then `button` is
+    // pressed (none: Exit); the dialog is finished with `paperOption` (or cancelled) and every
+    // preview printed. `answers` queues the answers of the message boxes to come.
+    WindowRun road(const QString& formName, const std::function<void()>& open,
+                   const std::function<void(qm::forms::Form&)>& work, const QString& button = QString(),
+                   int paperOption = 0, bool cancel = false,
+                   const std::function<void(qm::forms::ScriptedUser&)>& answers = {})
+    {
+        using qm::forms::Form;
+        using qm::forms::ScriptedUser;
+        WindowRun run;
+        ScriptedUser user;
+        if (answers)
+            answers(user);
+        user.onModal(formName, [&](Form& f) {
+            work(f);
+            if (!button.isEmpty())
+                ScriptedUser::click(f, button);
+            run.stayedOpen = f.IsLoaded();
+            if (f.IsLoaded())
+                ScriptedUser::click(f, QStringLiteral("cmdExam_1"));
+        });
+        signAndPrint(user, paperOption, cancel);
+        open();
+        run.messages = user.messages();
+        for (const auto& m : user.modals())
+            run.dialogs += m.formName == QLatin1String("frmMedTech") ? 1 : 0;
+        run.failures = user.failures();
+        return run;
+    }
+
+    // The first printed PDF as pictures of its pages in the build folder (pictures/NAME-1.png ...).
+    void savePrintedPages(const QString& name)
+    {
+        ASSERT_FALSE(printedFiles().isEmpty());
+        const QString out = QStringLiteral(QM_BUILD_DIR "/pictures");
+        QDir().mkpath(out);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                             QDir(prints.path()).filePath(printedFiles()[0]), out + QLatin1Char('/') + name});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+    }
 
     // The printed PDFs as text, laid out as printed.
     QString printedText() const { return PrintedText(prints.path()); }

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace qm::forms {
 
@@ -45,6 +46,28 @@ int flexAlignment(Qt::Alignment a)
 
 int vbButton(Qt::MouseButton b) { return b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1; }
 
+// Draws the cells set in a symbol font as that font's glyphs, in the grid's own font family.
+class SymbolDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant font = index.data(Qt::FontRole);
+        if (!font.isValid())
+            return;
+        const QString family = font.value<QFont>().family();
+        const QString shown = FlexGrid::shownText(option->text, family);
+        if (shown == option->text)
+            return;
+        option->text = shown;
+        option->font.setFamily(option->widget ? option->widget->font().family() : QString());
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
@@ -59,6 +82,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
     setMouseTracking(true);
+    setItemDelegate(new SymbolDelegate(this));
     restyle();
     moveTo(1, 1);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
@@ -326,11 +350,46 @@ bool FlexGrid::CellFontBold() const
 
 void FlexGrid::setCellFontBold(bool bold)
 {
+    changeCellFont([&](QFont& f) { f.setBold(bold); });
+}
+
+QString FlexGrid::CellFontName() const
+{
+    const QTableWidgetItem* it = cellOrNull(m_row, m_col);
+    return it ? it->font().family() : font().family();
+}
+
+void FlexGrid::setCellFontName(const QString& name)
+{
+    changeCellFont([&](QFont& f) { f.setFamily(name); });
+}
+
+double FlexGrid::CellFontSize() const
+{
+    const QTableWidgetItem* it = cellOrNull(m_row, m_col);
+    return it ? it->font().pointSizeF() : font().pointSizeF();
+}
+
+void FlexGrid::setCellFontSize(double points)
+{
+    changeCellFont([&](QFont& f) { f.setPointSizeF(points); });
+}
+
+void FlexGrid::changeCellFont(const std::function<void(QFont&)>& change)
+{
     check(m_row, m_col);
     QTableWidgetItem* it = cell(m_row, m_col);
     QFont f = it->font();
-    f.setBold(bold);
+    change(f);
     it->setFont(f);
+}
+
+QString FlexGrid::shownText(const QString& text, const QString& fontName)
+{
+    // Wingdings' check mark is its character 0xFC.
+    if (fontName.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0 && text == QString(QChar(0x00FC)))
+        return QString(QChar(0x2714));
+    return text;
 }
 
 QRect FlexGrid::cellRect() const

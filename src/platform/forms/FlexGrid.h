@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <vector>
 
+class QFont;
+
 namespace qm::data {
 class Recordset;
 }
@@ -72,6 +74,14 @@ public:
     void setCellForeColor(long bgr);
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
+    // The current cell's font. A symbol font this platform lacks ("Wingdings") keeps its name and
+    // the cell its text; the cell draws the symbol the font would show for it.
+    QString CellFontName() const;
+    void setCellFontName(const QString& name);
+    double CellFontSize() const;
+    void setCellFontSize(double points);
+    // What a cell of `text` in the font `fontName` shows: the symbol font's glyph, else the text.
+    static QString shownText(const QString& text, const QString& fontName);
     int CellLeft() const;
     int CellTop() const;
     int CellWidth() const;
@@ -113,6 +123,7 @@ private:
     void check(int row, int col) const;
     void moveTo(int row, int col);
     void styleCell(int row, int col);
+    void changeCellFont(const std::function<void(QFont&)>& change);
     void restyle();
     QRect cellRect() const;
 

@@ -28,18 +28,10 @@ class CSTest : public forms_support::test::ResultWindowTest {
 protected:
     void SetUp() override
     {
-        buildWithReports({QString::fromLatin1(kFaultFixture)});
-        entry->setProperty("EmployeeCode", QStringLiteral("E1002"));
-        entry->setProperty("EmployeeName", QStringLiteral("Joris Bakker"));
-        entry->setProperty("CanVerify", true);
+        buildSignedIn({QString::fromLatin1(kFaultFixture)});
     }
 
-    struct Run {
-        std::vector<ScriptedUser::Shown> messages;
-        QStringList failures;
-        int dialogs = 0;
-        bool stayedOpen = false;
-    };
+    using Run = WindowRun;
 
     // Opens `request` through the entry class; `work` works in the window, then `button` is
     // pressed (none: Exit); the dialog is finished with `paper` (0 half, 1 whole page) or
@@ -47,23 +39,9 @@ protected:
     Run road(const QString& request, const std::function<void(frmCS&)>& work, const QString& button = QString(),
              int paper = 0, bool cancel = false)
     {
-        Run run;
-        ScriptedUser user;
-        user.onModal(QStringLiteral("frmCS"), [&](Form& f) {
-            work(static_cast<frmCS&>(f));
-            if (!button.isEmpty())
-                ScriptedUser::click(f, button);
-            run.stayedOpen = f.IsLoaded();
-            if (f.IsLoaded())
-                ScriptedUser::click(f, QStringLiteral("cmdExam_1"));
-        });
-        signAndPrint(user, paper, cancel);
-        entry->Show_ResultEntry(request, 0);
-        run.messages = user.messages();
-        for (const auto& m : user.modals())
-            run.dialogs += m.formName == QLatin1String("frmMedTech") ? 1 : 0;
-        run.failures = user.failures();
-        return run;
+        return ResultWindowTest::road(
+            QStringLiteral("frmCS"), [&] { entry->Show_ResultEntry(request, 0); },
+            [&](Form& f) { work(static_cast<frmCS&>(f)); }, button, paper, cancel);
     }
 
     static FlexGrid& grid(Form& w) { return w.Control<FlexGrid>(QStringLiteral("grdTable")); }

@@ -28,11 +28,7 @@ TEST_F(CSPicturesTest, TheWindowsTabsAndThePrintedPage)
     }, QStringLiteral("cmdSave"));
     ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     ASSERT_EQ(printedFiles().size(), 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                         QDir(prints.path()).filePath(printedFiles()[0]), out + "/LabPrint_CS"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0);
+    savePrintedPages(QStringLiteral("LabPrint_CS"));
     for (const char* name : {"frmCS_Results", "frmCS_Antibiotics", "frmCS_Remarks"})
         EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
 }

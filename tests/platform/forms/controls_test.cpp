@@ -281,6 +281,30 @@ TEST(GridRules, TheUserCannotMoveIntoFixedCells)
     EXPECT_EQ(grid.MouseRow(), 2);
 }
 
+TEST(GridRules, ACellInASymbolFontKeepsItsTextAndDrawsTheSymbol)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(2);
+    grid.resize(300, 80);
+    grid.setRow(1);
+    grid.setCol(1);
+    const QString tick(QChar(0x00FC));
+    grid.setText(tick);
+    grid.setCellFontName(QStringLiteral("WINGDINGS"));
+    grid.setCellFontSize(12);
+    EXPECT_EQ(grid.CellFontName(), QStringLiteral("WINGDINGS"));
+    EXPECT_EQ(grid.CellFontSize(), 12);
+    EXPECT_EQ(grid.TextMatrix(1, 1), tick) << "the text stays what was stored";
+    EXPECT_EQ(FlexGrid::shownText(tick, QStringLiteral("Wingdings")), QString(QChar(0x2714)));
+    EXPECT_EQ(FlexGrid::shownText(tick, grid.font().family()), tick) << "in a plain font the letter is a letter";
+    EXPECT_EQ(FlexGrid::shownText(QStringLiteral("x"), QStringLiteral("Wingdings")), QStringLiteral("x"));
+    grid.setCol(2);
+    EXPECT_NE(grid.CellFontName(), QStringLiteral("WINGDINGS")) << "only the cell set";
+    grid.show();
+    EXPECT_FALSE(grid.grab().isNull());
+}
+
 TEST(GridRules, AddItemTextMatrixAndWidths)
 {
     FlexGrid grid;
