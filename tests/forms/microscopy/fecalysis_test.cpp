@@ -2,7 +2,8 @@
 // out of sight but loaded and saved, the exam's reagent shown and never posted, a save of every
 // field with its logbook row, the re-open showing each as typed with the request's finished moment
 // and method, the verifier left to the signatories dialog, the report's text, a failing statement
-// leaving nothing of the save, and what the boxes do with bad input.
+// leaving nothing of the save, Enter and the entry-time reminders, and what the boxes do with bad
+// input.
 #include "MicroscopyFixture.h"
 
 #include "forms/microscopy/frmFecalysis.h"
@@ -116,12 +117,16 @@ TEST_F(FecalysisTest, ANewRequestOpensWithEmptyListsTheExamsReagentAndVerifyAndP
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     EXPECT_TRUE(run.messages.empty()) << run.messages[0].prompt.toStdString();
 
-    // An exam without a reagent shows neither the combo nor its caption.
-    run = fecalysis(QStringLiteral("LAB-1953"), [](frmFecalysis& w) {
-        EXPECT_FALSE(shown(w, "cboReagent"));
-        EXPECT_FALSE(shown(w, "lblLabels_19"));
-    });
-    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    // The other two format codes open the same window; an exam without a reagent shows neither
+    // the combo nor its caption.
+    for (const char* request : {"LAB-1953", "LAB-0005"}) {
+        SCOPED_TRACE(request);
+        run = fecalysis(QLatin1String(request), [](frmFecalysis& w) {
+            EXPECT_FALSE(shown(w, "cboReagent"));
+            EXPECT_FALSE(shown(w, "lblLabels_19"));
+        });
+        EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    }
 }
 
 TEST_F(FecalysisTest, AFirstSaveWritesEveryFindingAndTheLogbookRowPrintsAndComesBackAsTyped)
@@ -318,6 +323,52 @@ TEST_F(FecalysisTest, BadInputIsRefusedOrKeptAsTyped)
     EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT AccessionNum FROM tbLabResultHcodes WHERE RequestNum = 'LAB-1953'"))),
               "S26-1953-ABCDEF");
     EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest"))), requests);
+}
+
+TEST_F(FecalysisTest, EnterMovesOnWhereTheWindowSaysAndTheLRATimeIsNotLeftAtTheReportedMoment)
+{
+    Run run = fecalysis(QStringLiteral("LAB-1951"), [](frmFecalysis& w) {
+        const auto focused = [&w](const char* name) {
+            QWidget& c = w.Control(QLatin1String(name));
+            return QApplication::focusWidget() == &c || c.isAncestorOf(QApplication::focusWidget());
+        };
+        const auto enterIn = [&w](const char* name) {
+            w.Control(QLatin1String(name)).setFocus();
+            ScriptedUser::settle();
+            ScriptedUser::pressKey(w, Qt::Key_Return);
+            ScriptedUser::settle();
+            ScriptedUser::settle();
+        };
+        struct Case {
+            const char* from;
+            const char* to; // none: Enter does nothing there
+        };
+        const Case cases[] = {{"dtSubmitted", "dtSubmittedTime"}, {"dtFinishedTime", "dtLRADate"},
+                              {"dtLRATime", "TxtMethod"},         {"TxtMethod", "xCbo_0"},
+                              {"xCbo_5", "xCbo_6"},               {"dtLRADate", nullptr},
+                              {"dtReportDate", nullptr}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.from);
+            enterIn(c.from);
+            EXPECT_TRUE(focused(c.to ? c.to : c.from));
+        }
+        ScriptedUser user;
+        picker(w, "dtReportDate").setValue(Date::fromParts(2027, 1, 7));
+        picker(w, "dtReportTime").setValue(Date{0.375});
+        picker(w, "dtLRATime").setValue(Date::fromParts(2027, 1, 7, 9, 0, 0));
+        w.Control(QStringLiteral("dtLRATime")).setFocus();
+        ScriptedUser::settle();
+        EXPECT_FALSE(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QString()));
+        ASSERT_EQ(user.messages().size(), 1u);
+        EXPECT_EQ(user.messages()[0].prompt, "Please input the time Recorded in LRA Logbook.");
+        EXPECT_EQ(user.messages()[0].title, "Message");
+        // One second apart passes.
+        picker(w, "dtLRATime").setValue(Date::fromParts(2027, 1, 7, 9, 0, 1));
+        EXPECT_TRUE(ScriptedUser::type(w, QStringLiteral("rtfComments"), QStringLiteral(" Patient's.")));
+        EXPECT_TRUE(w.Control<RichTextBox>(QStringLiteral("rtfComments")).Text().contains(QLatin1String(" Patient`s.")))
+            << w.Control<RichTextBox>(QStringLiteral("rtfComments")).Text().toStdString();
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
 }
 
 TEST_F(FecalysisTest, APictureOfTheSavedRequest)
