@@ -154,6 +154,9 @@ protected:
     // from the row's report texts (to the minute), the submitted pair, and the pair `second`
     // (edLogbook or edFinished) from lratime; a moment saved as Null or unreadable takes the template's clock.
     void Show_HcodeHeader(const HcodeResultRow& row, int second);
+    // The request's finished moment (when it has one) into the finished pair and its method into
+    // TxtMethod: on the windows that show the request's, never the saved row's.
+    void Show_RequestFinishedAndMethod();
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
     // The template's clock now, to the minute.

@@ -190,11 +190,15 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
 }
 
 bool Save_OneStatement(const SaveOptions& options, const LogbookEntry& entry, const QString& procedure,
-                       const rt::VariantList& values)
+                       const rt::VariantList& values, SaveModeArgument mode)
 {
     return Run_Save(options, [&](SaveRun& run) {
-        run.Request(entry, [&](int) {
-            auto rs = cnLab().CallProcedure(procedure, values);
+        run.Request(entry, [&](int SaveMode) {
+            rt::VariantList arguments;
+            if (mode == SaveModeArgument::First)
+                arguments.emplace_back(SaveMode);
+            arguments.insert(arguments.end(), values.begin(), values.end());
+            auto rs = cnLab().CallProcedure(procedure, arguments);
             if (rs->State() == 1)
                 rs->Close();
         });

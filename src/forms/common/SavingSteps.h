@@ -140,9 +140,12 @@ private:
 // False after the failure message (the mouse pointer is then left to the caller).
 bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body);
 
+// Whether a window's procedure takes the SaveMode as its first argument, before its values.
+enum class SaveModeArgument { None, First };
+
 // The whole save of a window whose result is one procedure call for one request: Run_Save with
 // that request's steps (SaveRun::Request) around `procedure` called with `values`.
 bool Save_OneStatement(const SaveOptions& options, const LogbookEntry& entry, const QString& procedure,
-                       const qm::rt::VariantList& values);
+                       const qm::rt::VariantList& values, SaveModeArgument mode = SaveModeArgument::None);
 
 } // namespace modMain

@@ -84,13 +84,7 @@ void frmStone::Fill_Results()
     for (int k = 0; k < kLists; ++k)
         xCbo(k).setSelectedText(row->Result(k + kFirstListColumn));
     Show_HcodeHeader(*row, modMain::edLogbook);
-    // The finished moment and the method are the request's, not the saved row's.
-    const PatientRequestInfo& request = modMain::ctx();
-    if (request.dtDateFinished != rt::Date()) {
-        m_ui->dtFinishedDate->setValue(request.dtDateFinished);
-        m_ui->dtFinishedTime->setValue(request.dtDateFinished);
-    }
-    m_ui->TxtMethod->setText(request.strMethod);
+    Show_RequestFinishedAndMethod();
 }
 
 bool frmStone::Save_Entries()
@@ -98,23 +92,19 @@ bool frmStone::Save_Entries()
     const QString request = modMain::ctx().strRequestNum;
     const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
     const QString sampleNumber = m_ui->txtAccNum->Text();
+    rt::VariantList values{request, d.Submitted, d.Logbook, sampleNumber};
     forms::ControlArray<TextBox> txtValues(*this, QStringLiteral("txtValues"));
+    for (int k = 0; k < kBoxes; ++k)
+        values.emplace_back(txtValues(k).Text());
     forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
+    for (int k = 0; k < kLists; ++k)
+        values.emplace_back(xCbo(k).SelectedText());
+    values.insert(values.end(), {m_ui->rtfComments->Text(), m_ui->TxtMethod->Text(), d.Finished});
     // The verifier is the one chosen for this request, never one left from another request.
     const modMain::SaveOptions options{.recordsVerification = true, .verify = mVerify};
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Logbook, sampleNumber};
-            for (int k = 0; k < kBoxes; ++k)
-                values.emplace_back(txtValues(k).Text());
-            for (int k = 0; k < kLists; ++k)
-                values.emplace_back(xCbo(k).SelectedText());
-            values.emplace_back(m_ui->rtfComments->Text());
-            values.emplace_back(m_ui->TxtMethod->Text());
-            values.emplace_back(d.Finished);
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_StoneAnalysis"), values);
-        });
-    });
+    return modMain::Save_OneStatement(options, modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber),
+                                      QStringLiteral("Laboratory..Lab_Save_StoneAnalysis"), values,
+                                      modMain::SaveModeArgument::First);
 }
 
 void frmStone::Print_Result()

@@ -31,3 +31,7 @@ BEGIN SELECT raise_error('the result was refused'); END;
 -- The stock card's trigger reads the laboratory's tbTestFault.
 CREATE TRIGGER Inventory..trgFaultStockCard BEFORE INSERT ON tbInvStockCard WHEN (SELECT What FROM LABORATORY..tbTestFault) = 'stockcard'
 BEGIN SELECT raise_error('the stock card refused the line'); END;
+
+-- A window's one statement that takes the save mode first.
+INSERT INTO sys_procedures (name, params, body) VALUES ('Test_SaveOne', '@SaveMode int, @RequestNum varchar(20), @Result varchar(50)',
+ 'INSERT INTO tbTestResult (SaveMode, RequestNum, Result) VALUES (@SaveMode, @RequestNum, @Result)');

@@ -213,4 +213,16 @@ TEST_F(SavingTest, WithoutATransactionTheStatementsBeforeAFailureStay)
     EXPECT_EQ(user.messages().size(), 1u);
 }
 
+TEST_F(SavingTest, OneStatementTakesTheSaveModeFirstWhereTheProcedureAsksForIt)
+{
+    const modMain::LogbookEntry entry = modMain::Logbook_Entry(QStringLiteral("LAB-0008"), QStringLiteral("12/21/2026 07:15 AM"),
+                                                               QStringLiteral("12/21/2026 09:40 AM"), QStringLiteral("S26-0808"));
+    for (const char* result : {"first", "again"})
+        ASSERT_TRUE(modMain::Save_OneStatement({}, entry, QStringLiteral("Test_SaveOne"),
+                                               {QStringLiteral("LAB-0008"), QString::fromLatin1(result)},
+                                               modMain::SaveModeArgument::First));
+    EXPECT_EQ(saveLog(), QStringList({"logbook", "result 0", "result 1"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Result FROM tbTestResult ORDER BY ResultID")), QStringList({"first", "again"}));
+}
+
 } // namespace

@@ -339,6 +339,25 @@ std::vector<Call> calls()
         {"Laboratory..Lab_Save_BodyFluids", bodyFluid()},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2151")}},
         {"LABORATORY..Lab_FormMaker_GetResult", {QStringLiteral("LAB-2151")}},
+        // The fecalysis: the pick list the stool window leaves unbound, a first save of a new request
+        // and a later one of the saved request, then its read back.
+        {"LABORATORY..Lab_Load_FecalysisValues", {QStringLiteral("1"), QStringLiteral("7")}},
+        {"Laboratory..Lab_Save_Fecalysis", {0, QStringLiteral("LAB-1950"), QStringLiteral("12/27/2026 08:40 AM"),
+                                            QStringLiteral("12/27/2026 08:50 AM"), QStringLiteral("S26-1950"),
+                                            QStringLiteral("Brown"), QStringLiteral("Soft"), QString(), QString(), QString(),
+                                            QStringLiteral("0-2 /hpf"), QStringLiteral("None"), QStringLiteral("Few"), QString(),
+                                            QString(), QStringLiteral("None seen"), QStringLiteral("None seen"), QString(),
+                                            QString(), QStringLiteral("it's formed"), QStringLiteral("Direct wet mount"),
+                                            QStringLiteral("12/27/2026 09:30 AM")}},
+        {"Laboratory..Lab_Save_Fecalysis", {1, QStringLiteral("LAB-1951"), QStringLiteral("12/25/2026 08:05 AM"),
+                                            QStringLiteral("12/25/2026 08:30 AM"), QStringLiteral("S26-1951"),
+                                            QStringLiteral("Brown"), QStringLiteral("Soft"), QStringLiteral("Negative"),
+                                            QStringLiteral("Present"), QStringLiteral("Negative"), QStringLiteral("0-2 /hpf"),
+                                            QStringLiteral("3-5 /hpf"), QStringLiteral("Many"), QStringLiteral("No ova seen"),
+                                            QStringLiteral("Moderate"), QStringLiteral("Ascaris ova"), QStringLiteral("Giardia cysts"),
+                                            QStringLiteral("E. histolytica"), QString(), QStringLiteral("Repeat."),
+                                            QStringLiteral("Direct wet mount"), QStringLiteral("12/25/2026 09:15 AM")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1951")}},
     };
 }
 

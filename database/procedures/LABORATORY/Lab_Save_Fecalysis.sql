@@ -1,0 +1,33 @@
+-- params: @SaveMode int, @RequestNum varchar(20), @Submitted datetime, @Logbook datetime, @AccessionNum varchar(15), @Color varchar(100), @Consistency varchar(100), @OccultBlood varchar(100), @Urobilinogen varchar(100), @Bilirubin varchar(100), @RBC varchar(100), @PusCells varchar(100), @Mucus varchar(100), @Concentration varchar(100), @Fat varchar(100), @OvaParasites varchar(4000), @CystTrophozoite varchar(4000), @Amoeba varchar(4000), @Others varchar(4000), @Remarks varchar(4000), @Method varchar(100), @Finished datetime
+-- A fecalysis as its request's generic result row: the ten findings in Result1 to Result10, the
+-- four free-text findings in Result11 to Result14, the remarks in Result20; the finished moment
+-- also on the request, where the window reads it back. A first save (mode 0) or a later one (1)
+-- write the same row. The method stays the exam's.
+UPDATE tbLabRequest SET DateFinished = @Finished WHERE RequestNum = @RequestNum;
+INSERT INTO tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result11, Result12, Result13, Result14, Result20, AccessionNum,
+                               ResultDate, samplesubmitted, lratime, DateFinished)
+VALUES (@RequestNum, @Color, @Consistency, @OccultBlood, @Urobilinogen, @Bilirubin, @RBC, @PusCells, @Mucus,
+        @Concentration, @Fat, @OvaParasites, @CystTrophozoite, @Amoeba, @Others, @Remarks, @AccessionNum,
+        getdate(), @Submitted, @Logbook, @Finished)
+ON CONFLICT (RequestNum) DO UPDATE SET
+    Result1 = excluded.Result1,
+    Result2 = excluded.Result2,
+    Result3 = excluded.Result3,
+    Result4 = excluded.Result4,
+    Result5 = excluded.Result5,
+    Result6 = excluded.Result6,
+    Result7 = excluded.Result7,
+    Result8 = excluded.Result8,
+    Result9 = excluded.Result9,
+    Result10 = excluded.Result10,
+    Result11 = excluded.Result11,
+    Result12 = excluded.Result12,
+    Result13 = excluded.Result13,
+    Result14 = excluded.Result14,
+    Result20 = excluded.Result20,
+    AccessionNum    = excluded.AccessionNum,
+    ResultDate      = excluded.ResultDate,
+    samplesubmitted = excluded.samplesubmitted,
+    lratime         = excluded.lratime,
+    DateFinished    = excluded.DateFinished;
