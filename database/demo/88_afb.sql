@@ -2,7 +2,7 @@
 -- and "21" grade by oil-immersion fields and offer the specimen number and visual appearance,
 -- any other code grades by visual fields. LAB-2450 to LAB-2453 and LAB-2456 are new (codes "3",
 -- "0", "21", "4" and none); LAB-2454 ("3") and LAB-2455 ("4", with a specimen number and
--- appearance the window does not show) were saved. The exam consumes one staining kit.
+-- appearance the window does not show) were saved. The exam consumes one set of staining reagents.
 INSERT INTO BUILD_FILE..tbcoLabSpecimen (SpecimenID, Specimen) VALUES
     ('0', 'Sputum, early morning'),
     ('3', 'Sputum'),
@@ -13,7 +13,7 @@ INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, Sectio
     ('MB048', 'AFB Smear', 'H', '4', 'E', NULL, 'Ziehl-Neelsen', NULL, NULL);
 
 INSERT INTO BUILD_FILE..tbCoLabReagents (ReagentCode, Reagent) VALUES
-    ('RG048', 'Ziehl-Neelsen stain kit');
+    ('RG048', 'Ziehl-Neelsen staining reagents');
 
 INSERT INTO Inventory..tbInvItem (ItemCode, ItemName, Unit, Amount, Suppliername) VALUES
     ('IT-ZN-01', 'Carbol fuchsin, 500 mL', 'mL', 0.4, 'Harbour Diagnostics'),

@@ -71,15 +71,17 @@ protected:
             out << qm::rt::TextOf(scalar(QStringLiteral("SELECT %1 FROM tbLabResultHcodes WHERE RequestNum = ?").arg(c), {request}));
         return out;
     }
-    // The request's stock-card lines as "item quantity", in item order.
+    // The request's stock-card lines as "item quantity reagent charge", in item order.
     QStringList stockCard(const QString& request)
     {
         QStringList out;
-        auto rs = cn().Execute(
-            QStringLiteral("SELECT ItemCode, Quantity FROM Inventory..tbInvStockCard WHERE RefNo = ? ORDER BY ItemCode"),
-            {QStringLiteral("L") + request});
+        auto rs = cn().Execute(QStringLiteral("SELECT ItemCode, Quantity, ReagentRef, ChargeRef FROM Inventory..tbInvStockCard "
+                                              "WHERE RefNo = ? ORDER BY ItemCode"),
+                               {QStringLiteral("L") + request});
         for (; !rs->EOF_(); rs->MoveNext())
-            out << qm::rt::TextOf(rs->Fields(0)) + QLatin1Char(' ') + QString::number(qm::rt::CDbl(rs->Fields(1)));
+            out << QStringList({qm::rt::TextOf(rs->Fields(0)), QString::number(qm::rt::CDbl(rs->Fields(1))),
+                                qm::rt::TextOf(rs->Fields(2)), qm::rt::TextOf(rs->Fields(3))})
+                       .join(QLatin1Char(' '));
         rs->Close();
         return out;
     }
@@ -87,7 +89,7 @@ protected:
     static void fill(frmAfb& w, const QString& afbResult)
     {
         box(w, "txtAccNum").setText(QStringLiteral("S26-2450"));
-        reagent(w).setText(QStringLiteral("Ziehl-Neelsen stain kit"));
+        reagent(w).setText(QStringLiteral("Ziehl-Neelsen staining reagents"));
         reagent(w).Click();
         result(w, 1).setText(QStringLiteral("1"));
         result(w, 2).setText(QStringLiteral("Salivary"));

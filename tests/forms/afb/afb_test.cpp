@@ -10,6 +10,9 @@ using namespace afb::test;
 
 namespace {
 
+// The kit's two items, once, under the request's charge reference.
+const QStringList kPosted{"IT-ZN-01 5 MRG048 CHG-26-2450", "IT-ZN-02 3 MRG048 CHG-26-2450"};
+
 struct LegendCase {
     const char* request;
     const char* specimen; // the Specimen box of the new request
@@ -80,7 +83,7 @@ TEST_F(AfbTest, SaveReopenResaveAndVerify)
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), request), 1);
     EXPECT_EQ(count(QStringLiteral("tbLabResultLastEdit"), request), 0); // a first save
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), request), 0);
-    EXPECT_EQ(stockCard(request), QStringList({"IT-ZN-01 5", "IT-ZN-02 3"}));
+    EXPECT_EQ(stockCard(request), kPosted);
     ASSERT_EQ(printedFiles().size(), 1);
     EXPECT_TRUE(printedFiles()[0].startsWith(QStringLiteral("LabPrint_Afb"))) << printedFiles()[0].toStdString();
     const QString printed = printedText();
@@ -99,7 +102,7 @@ TEST_F(AfbTest, SaveReopenResaveAndVerify)
         EXPECT_EQ(box(w, "TxtMethod").Text(), "Ziehl-Neelsen");
         EXPECT_EQ(picker(w, "dtLRATime").Value(), Date::fromParts(2027, 1, 5, 9, 15, 0));
         EXPECT_EQ(picker(w, "dtFinishedTime").Value(), Date::fromParts(2027, 1, 5, 10, 20, 0));
-        EXPECT_EQ(reagent(w).Text(), "Ziehl-Neelsen stain kit");
+        EXPECT_EQ(reagent(w).Text(), "Ziehl-Neelsen staining reagents");
         EXPECT_FALSE(reagent(w).isEnabled());
         result(w, 3).setText(QStringLiteral("1+"));
     }, QStringLiteral("cmdVerify"));
@@ -111,7 +114,7 @@ TEST_F(AfbTest, SaveReopenResaveAndVerify)
               "E1002");
     EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT VerifierID FROM tbLabVerification WHERE RequestNum = ?"), {request})),
               "E1002");
-    EXPECT_EQ(stockCard(request), QStringList({"IT-ZN-01 5", "IT-ZN-02 3"})); // posted once
+    EXPECT_EQ(stockCard(request), kPosted); // posted once
     EXPECT_TRUE(printedText().contains(QLatin1String("1+")));
 
     Run third = afb(request, [](frmAfb&) {}, QStringLiteral("cmdSave"));
@@ -232,7 +235,7 @@ TEST_F(AfbTest, AFailingStatementLeavesNothingAndKeepsTheWindowOpen)
     EXPECT_TRUE(run.messages.empty());
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-2450")), 1);
     EXPECT_EQ(count(QStringLiteral("tbLabResultLastEdit"), QStringLiteral("LAB-2450")), 0);
-    EXPECT_EQ(stockCard(QStringLiteral("LAB-2450")), QStringList({"IT-ZN-01 5", "IT-ZN-02 3"}));
+    EXPECT_EQ(stockCard(QStringLiteral("LAB-2450")), kPosted);
 }
 
 TEST_F(AfbTest, AnEmptySampleNumberIsRefusedOnEnterAndTypedTextIsStoredAsTyped)
@@ -274,6 +277,12 @@ TEST_F(AfbTest, EnterMovesOnInTheTabOrderPastTheHiddenRows)
             ScriptedUser::pressKey(w, Qt::Key_Return);
             ScriptedUser::settle();
             EXPECT_TRUE(hasFocus(w, "rtfComments")); // the AFB RESULT box comes after the buttons
+            // In the remarks Enter starts a new line.
+            ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("rtfComments"), QStringLiteral("a")));
+            ScriptedUser::pressKey(w, Qt::Key_Return);
+            ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("rtfComments"), QStringLiteral("b")));
+            EXPECT_TRUE(hasFocus(w, "rtfComments"));
+            EXPECT_EQ(box(w, "rtfComments").Text().count(QLatin1Char('\n')), 1);
         });
         EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     }
