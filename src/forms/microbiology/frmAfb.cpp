@@ -15,6 +15,9 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QTimer>
 
 using namespace qm;
 using forms::TextBox;
@@ -59,6 +62,16 @@ void frmAfb::SetupUi()
     m_ui->setupUi(this);
     Setup_Template();
     m_ui->cboReagent->Click = [this] { m_reagents.Get_ReagentCode(); };
+    // Enter in a filled sample number goes on past the submitted date, to its time: the Tab
+    // follows the check's move. An empty one stays after the one message.
+    TextBox& acc = *m_ui->txtAccNum;
+    acc.KeyDown = [this, &acc, check = acc.KeyDown](int& KeyCode, int Shift) {
+        const bool enter = KeyCode == forms::vbKeyReturn;
+        if (check)
+            check(KeyCode, Shift);
+        if (enter && !rt::Trim(acc.Text()).isEmpty())
+            QTimer::singleShot(0, this, [this] { SendTab(); });
+    };
     // Save first, then the two of the frame, then Exit; the AFB RESULT box only after them.
     ResultButtons& b = *m_ui->buttons;
     int tab = b.FirstTabIndex();

@@ -249,7 +249,11 @@ TEST_F(AfbTest, AnEmptySampleNumberIsRefusedOnEnterAndTypedTextIsStoredAsTyped)
         ScriptedUser::pressKey(w, Qt::Key_Return);
         ScriptedUser::settle();
         EXPECT_TRUE(hasFocus(w, "txtAccNum"));
-        acc.setText(QStringLiteral("S26-2450"));
+        // A filled one goes on to the submitted date, and the Tab after it to the time.
+        ScriptedUser::type(w, QStringLiteral("txtAccNum"), QStringLiteral("S26-2450"));
+        ScriptedUser::pressKey(w, Qt::Key_Return);
+        ScriptedUser::settle();
+        EXPECT_TRUE(hasFocus(w, "dtSubmittedTime"));
         // An apostrophe typed into any box becomes a back-quote.
         ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("txtResult"), QStringLiteral("it's"), 2));
         EXPECT_EQ(result(w, 2).Text(), "it`s");
