@@ -358,6 +358,15 @@ std::vector<Call> calls()
                                             QStringLiteral("E. histolytica"), QString(), QStringLiteral("Repeat."),
                                             QStringLiteral("Direct wet mount"), QStringLiteral("12/25/2026 09:15 AM")}},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-1951")}},
+        // The AFB smear: a later save of a saved request, its re-save record twice, the read back.
+        {"LABORATORY..Lab_ResultSaveLastEdit", {QStringLiteral("LAB-2454"), QStringLiteral("E1002")}},
+        {"LABORATORY..Lab_ResultSaveLastEdit", {QStringLiteral("LAB-2454"), QStringLiteral("E1001")}},
+        {"LABORATORY..Lab_Save_AFB", {1, QStringLiteral("LAB-2454"), QStringLiteral("12/22/2026 07:45 AM"),
+                                      QStringLiteral("12/22/2026 08:00 AM"), QStringLiteral("S26-2454"),
+                                      QStringLiteral("Sputum"), QStringLiteral("2"), QStringLiteral("Mucoid"),
+                                      QStringLiteral("2+"), QStringLiteral("Second of three.\r\nReported by phone."),
+                                      QStringLiteral("Ziehl-Neelsen"), QStringLiteral("12/22/2026 11:00 AM")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2454")}},
     };
 }
 

@@ -208,7 +208,7 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
     };
     const Case cases[] = {
         {1, "", "", -1, "LabExam", nullptr}, // every exam of the demo set-up, the first by name
-        {2, "", "", 5, "Specimen", "Blood"},
+        {2, "", "", -1, "Specimen", "Blood"}, // every specimen of the demo set-up
         {3, "", "", 3, "Company", "Harbour Health Cooperative"},
         {5, "urin", "", 2, "ExamSpecimen", "MB001/S03"}, // urinalysis, and a culture of urine
         {7, "specimen", "", 2, "Description", "Specimen hemolyzed"},
@@ -227,10 +227,12 @@ TEST_F(LabSearchTest, EachSearchTypeListsItsRowsAndSetsItsKeyProperty)
         });
         QObject* item = exams.showSearchForm(c.type, QString::fromLatin1(c.key1), QString::fromLatin1(c.key2));
         EXPECT_TRUE(failures(user).isEmpty()) << failures(user).toStdString();
-        // The exams grow with each window's demo requests: the whole list is counted from the table.
+        // The exams and specimens grow with each window's demo requests: those whole lists are
+        // counted from their tables.
+        const QString table = c.type == 2 ? QStringLiteral("tbcoLabSpecimen") : QStringLiteral("tbcoLabExam");
         const int expectedRows = c.rows >= 0 ? c.rows
                                              : qm::rt::CInt(shared->Execute(QStringLiteral(
-                                                   "SELECT count(*) FROM BUILD_FILE..tbcoLabExam"))->Fields(0));
+                                                   "SELECT count(*) FROM BUILD_FILE..%1").arg(table))->Fields(0));
         const QString picked = c.picked ? QString::fromLatin1(c.picked)
                                         : qm::rt::TextOf(shared->Execute(QStringLiteral(
                                               "SELECT code FROM BUILD_FILE..tbcoLabExam ORDER BY ExamName"))->Fields(0));
