@@ -353,6 +353,16 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
     }
 }
 
+void ResultForm::Show_RequestMethodAndFinished()
+{
+    const PatientRequestInfo& request = modMain::ctx();
+    Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
+    if (request.dtDateFinished == rt::Date())
+        return;
+    Control<DTPicker>(QStringLiteral("dtFinishedDate")).setValue(request.dtDateFinished);
+    Control<DTPicker>(QStringLiteral("dtFinishedTime")).setValue(request.dtDateFinished);
+}
+
 void ResultForm::Show_ResultHeader()
 {
     const RequestContext& c = modMain::ctx();

@@ -154,6 +154,10 @@ protected:
     // from the row's report texts (to the minute), the submitted pair, and the pair `second`
     // (edLogbook or edFinished) from lratime, the template's clock where that was saved as Null.
     void Show_HcodeHeader(const HcodeResultRow& row, int second);
+    // The request's own method into TxtMethod and its finished moment into the finished pair, where
+    // a window shows those instead of the saved ones; a request without a finished moment leaves
+    // the pair as it is.
+    void Show_RequestMethodAndFinished();
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
     // The template's clock now, to the minute.

@@ -2,6 +2,8 @@
 // written beside the build as PNG files.
 #include "MicroscopyFixture.h"
 
+#include "platform/forms/SSTab.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -27,7 +29,16 @@ TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     run = stone(QStringLiteral("LAB-2102"), [&](frmStone& w) { picture(w); });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
-    for (const char* name : {"frmABG", "frmUrineWright", "frmStone"})
+    run = semen(QStringLiteral("LAB-2111"), [&](frmSemenAnalysis& w) {
+        picture(w);
+        w.Control<qm::forms::SSTab>(QStringLiteral("sstbMain")).setTab(1);
+        ScriptedUser::settle();
+        EXPECT_TRUE(w.Picture().save(out + QStringLiteral("/frmSemenAnalysis_2.png")));
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    run = spermCount(QStringLiteral("LAB-2121"), [&](frmSpermCount& w) { picture(w); });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    for (const char* name : {"frmABG", "frmUrineWright", "frmStone", "frmSemenAnalysis", "frmSpermCount"})
         EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
 }
 
