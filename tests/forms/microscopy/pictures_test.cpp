@@ -1,4 +1,4 @@
-// Pictures to look at: the blood gas, urine Wright stain and stone analysis windows with a saved request loaded,
+// Pictures to look at: the blood gas, urine Wright stain, stone, semen and sperm count windows with a saved request loaded,
 // written beside the build as PNG files.
 #include "MicroscopyFixture.h"
 

@@ -80,6 +80,9 @@ TEST_F(SpermCountTest, TheSummaryNamesOnlyTheFindingsTyped)
         {{}, QString(), QStringLiteral("Remarks: ;")},
         {{{1, QStringLiteral("   ")}, {2, QStringLiteral(" Thick ")}}, QStringLiteral("Kept warm"),
          QStringLiteral("Viscosity= Thick ; Remarks: Kept warm;")},
+        // Texts that look like SQL travel as values.
+        {{{4, QStringLiteral("x'); DELETE FROM tbLabRequest; --")}}, QStringLiteral("O'Brien"),
+         QStringLiteral("Motility=x'); DELETE FROM tbLabRequest; --; Remarks: O'Brien;")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
@@ -95,6 +98,8 @@ TEST_F(SpermCountTest, TheSummaryNamesOnlyTheFindingsTyped)
         EXPECT_EQ(count(QStringLiteral("tbLabResultSummary"), QStringLiteral("LAB-2120")), 1);
         unsign(QStringLiteral("LAB-2120"));
     }
+    EXPECT_EQ(savedRow(QStringLiteral("LAB-2120"), {5, 20}), QStringList({"x'); DELETE FROM tbLabRequest; --", "O'Brien"}));
+    EXPECT_EQ(count(QStringLiteral("tbLabRequest"), QStringLiteral("LAB-2120")), 1);
     // The first save wrote the logbook row, with the empty sample number of the hidden box.
     EXPECT_EQ(column(QStringLiteral("SELECT coalesce(AccessionNum, '') FROM tbLabLogbook WHERE RequestNum = 'LAB-2120'")),
               QStringList({""}));
