@@ -181,6 +181,27 @@ TEST_F(SemenTest, ABlankSampleNumberIsRefusedAndAFilledOneMovesOnToTheSubmittedT
     EXPECT_EQ(run.messages[0].title, "Incomplete Data");
 }
 
+TEST_F(SemenTest, AnEntryTimeLeftAtTheReportedMomentIsRefused)
+{
+    Run run = semen(QStringLiteral("LAB-2110"), [](frmSemenAnalysis& w) {
+        w.Control<TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-2110"));
+        QApplication::setActiveWindow(&w);
+        ScriptedUser::settle();
+        // The reported date and a time on day 0 add up to the reported moment.
+        w.Control<DTPicker>(QStringLiteral("dtReportDate")).setValue(Date::fromParts(2026, 12, 21));
+        w.Control<DTPicker>(QStringLiteral("dtReportTime")).setValue(Date{0.5});
+        w.Control<DTPicker>(QStringLiteral("dtSubmittedTime")).setValue(Date::fromParts(2026, 12, 21, 12, 0, 0));
+        ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("dtSubmittedTime"), QString()));
+        EXPECT_FALSE(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QString()));
+        w.Control<DTPicker>(QStringLiteral("dtSubmittedTime")).setValue(Date::fromParts(2026, 12, 21, 9, 0, 0));
+        EXPECT_TRUE(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QString()));
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].prompt, "Please input the sample submitted time.");
+    EXPECT_EQ(run.messages[0].title, "Message");
+}
+
 TEST_F(SemenTest, AFailingStatementLeavesNothingOfTheSave)
 {
     for (const char* fault : {"logbook", "widal/LAB-2110"}) {
