@@ -225,6 +225,18 @@ TEST_F(HostTest, ARequestOpensInTheWindowNamed)
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmStone \"Stone Analysis\""))) << run.out.toStdString();
 }
 
+TEST_F(HostTest, TheSpermCountWindowOpensOnlyByName)
+{
+    // No format code opens it: the sperm count request names it.
+    HostRun run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2120"),
+                        QStringLiteral("--window"), QStringLiteral("frmSpermCount"), QStringLiteral("--exit-when-shown")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << run.out.toStdString();
+    run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2110"), QStringLiteral("--exit-when-shown")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSemenAnalysis \"Semen Analysis\""))) << run.out.toStdString();
+}
+
 TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)
 {
     struct Case {

@@ -363,6 +363,14 @@ void ResultForm::Show_RequestFinishedAndMethod()
         Control<DTPicker>(QStringLiteral("dtFinishedTime")).setValue(request.dtDateFinished);
     }
     Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
+void ResultForm::Show_RequestMethodAndFinished()
+{
+    const PatientRequestInfo& request = modMain::ctx();
+    Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
+    if (request.dtDateFinished == rt::Date())
+        return;
+    Control<DTPicker>(QStringLiteral("dtFinishedDate")).setValue(request.dtDateFinished);
+    Control<DTPicker>(QStringLiteral("dtFinishedTime")).setValue(request.dtDateFinished);
 }
 
 void ResultForm::Show_ResultHeader()

@@ -157,6 +157,10 @@ protected:
     // The request's finished moment (when it has one) into the finished pair and its method into
     // TxtMethod: on the windows that show the request's, never the saved row's.
     void Show_RequestFinishedAndMethod();
+    // The request's own method into TxtMethod and its finished moment into the finished pair, where
+    // a window shows those instead of the saved ones; a request without a finished moment leaves
+    // the pair as it is.
+    void Show_RequestMethodAndFinished();
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
     // The template's clock now, to the minute.

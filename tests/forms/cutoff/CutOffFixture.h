@@ -102,11 +102,17 @@ protected:
             user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) {
                 f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
             });
-        entry->Show_ResultEntry(request, 0);
+        if (openByName)
+            entry->Show_ResultWindow(request, name);
+        else
+            entry->Show_ResultEntry(request, 0);
         run.messages = user.messages();
         run.failures = user.failures();
         return run;
     }
+    // The road opens the window by its name (the host's --window), not by the exam's format codes.
+    bool openByName = false;
+
     Run road(const QString& request, const std::function<void(frmWithCutOff&)>& work, const QString& button = QString(),
              int paper = 0)
     {

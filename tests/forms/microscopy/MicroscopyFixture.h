@@ -7,6 +7,8 @@
 
 #include "forms/bloodbank/frmABG.h"
 #include "forms/common/ResultButtons.h"
+#include "forms/microscopy/frmSemenAnalysis.h"
+#include "forms/microscopy/frmSpermCount.h"
 #include "forms/microscopy/frmStone.h"
 #include "forms/microscopy/frmUrineWright.h"
 #include "platform/family/combo2002.h"
@@ -44,6 +46,21 @@ protected:
         return roadOf<frmStone>(QStringLiteral("frmStone"), request, work, button);
     }
 
+    Run semen(const QString& request, const std::function<void(frmSemenAnalysis&)>& work,
+              const QString& button = QString())
+    {
+        return roadOf<frmSemenAnalysis>(QStringLiteral("frmSemenAnalysis"), request, work, button);
+    }
+    // No format code opens the sperm count window: the road names it, as the host's --window does.
+    Run spermCount(const QString& request, const std::function<void(frmSpermCount&)>& work,
+                   const QString& button = QString())
+    {
+        openByName = true;
+        Run run = roadOf<frmSpermCount>(QStringLiteral("frmSpermCount"), request, work, button);
+        openByName = false;
+        return run;
+    }
+
     static TextBox& box(Form& w, int index) { return w.Control<TextBox>(QStringLiteral("txtResults"), index); }
     static combo2002& list(Form& w, int index) { return w.Control<combo2002>(QStringLiteral("xCbo"), index); }
     static QStringList entries(combo2002& l)
@@ -62,6 +79,11 @@ protected:
             out << qm::rt::TextOf(scalar(QStringLiteral("SELECT Result%1 FROM tbLabResultHcodes WHERE RequestNum = ?").arg(n),
                                          {request}));
         return out;
+    }
+    // The signed medical technologist taken off again: once one has signed, Save is off (Check_Rights).
+    void unsign(const QString& request)
+    {
+        exec(QStringLiteral("UPDATE tbLabResultSignatory SET MedTechID = NULL WHERE RequestNum = ?"), {request});
     }
     // Whether a picker shows the database clock now, to the minute (a minute's turn allowed).
     static bool showsNow(Form& w, const char* picker)

@@ -367,6 +367,27 @@ std::vector<Call> calls()
                                       QStringLiteral("2+"), QStringLiteral("Second of three.\r\nReported by phone."),
                                       QStringLiteral("Ziehl-Neelsen"), QStringLiteral("12/22/2026 11:00 AM")}},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2454")}},
+        // The semen analysis: its reference values (one Null, one missing), a later save, its read back.
+        {"Lab_Load_SemenValues", {QStringLiteral("1"), QStringLiteral("1"), QString()}},
+        {"Lab_Load_SemenValues", {QStringLiteral("1"), QStringLiteral("2"), QString()}},
+        {"Lab_Load_SemenValues", {QStringLiteral("1"), QStringLiteral("20"), QString()}},
+        {"Laboratory..Lab_Save_SemenAnalysis", {1, QStringLiteral("LAB-2111"), QStringLiteral("12/22/2026 08:05 AM"),
+                                                QStringLiteral("12/22/2026 08:30 AM"), QStringLiteral("S26-2111"),
+                                                QStringLiteral("s0"), QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3"), QStringLiteral("s4"), QStringLiteral("s5"), QStringLiteral("s6"), QStringLiteral("s7"), QStringLiteral("s8"), QStringLiteral("s9"), QStringLiteral("s10"), QStringLiteral("s11"), QStringLiteral("s12"), QStringLiteral("s13"), QStringLiteral("s14"), QStringLiteral("s15"), QStringLiteral("s16"), QStringLiteral("s17"), QStringLiteral("s18"), QStringLiteral("s19"), QStringLiteral("s20"), QStringLiteral("s21"), QStringLiteral("s22"), QStringLiteral("s23"),
+                                                QStringLiteral("it's a remark"), QStringLiteral("Wet mount"),
+                                                QStringLiteral("12/22/2026 10:15 AM")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2111")}},
+        // The sperm count: the summary dropped and written again, a later save, its read back.
+        {"Lab_DeleteDump_ResultSummary", {QStringLiteral("LAB-2121")}},
+        {"Lab_SaveDump_ResultSummary", {QStringLiteral("LAB-2121"), QStringLiteral("Color=Gray; Remarks: it's;")}},
+        {"Laboratory..Lab_Save_SpermCount", {1, QStringLiteral("LAB-2121"), QStringLiteral("12/23/2026 08:10 AM"),
+                                             QStringLiteral("12/23/2026 08:10 AM"), QString(), QStringLiteral("Gray"),
+                                             QStringLiteral("Characteristic"), QStringLiteral("Viscous"), QStringLiteral("3.0 mL"),
+                                             QStringLiteral("65%"), QStringLiteral("70 million/mL"), QStringLiteral("75%"),
+                                             QStringLiteral("10%"), QStringLiteral("2%"), QStringLiteral("3%"), QStringLiteral("4%"),
+                                             QStringLiteral("6%"), QStringLiteral("it's"), QStringLiteral("Counting chamber"),
+                                             QStringLiteral("12/23/2026 09:40 AM")}},
+        {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2121")}},
     };
 }
 

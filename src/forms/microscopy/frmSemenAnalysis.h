@@ -1,0 +1,31 @@
+#pragma once
+// The semen analysis window: twenty-four findings picked from the semen lists on two tabs, the
+// reference normal values beside the first eleven (shown, never saved), remarks and the method.
+#include "forms/common/ResultForm.h"
+
+#include <memory>
+
+namespace Ui { class frmSemenAnalysis; }
+
+class frmSemenAnalysis : public ResultForm {
+    Q_OBJECT
+
+public:
+    static constexpr int kLists = 24;
+
+    frmSemenAnalysis();
+    ~frmSemenAnalysis() override;
+
+    Q_INVOKABLE void Fill_Results();
+    Q_INVOKABLE bool Save_Entries() override;
+    Q_INVOKABLE void Print_Result() override;
+
+protected:
+    void SetupUi() override;
+    void Form_Load() override;
+
+private:
+    void Load_DefaultValues();
+
+    std::unique_ptr<Ui::frmSemenAnalysis> m_ui;
+};
