@@ -154,6 +154,33 @@ TEST_F(GramStainTest, ANewRequestOpensEmptyWithTheClockAndTheExamsReagent)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
 }
 
+// No rights check of its own, also on a request with a recorded medical technologist: a clerk
+// loses the sign-off frame, a host that may not verify the two verifying buttons.
+TEST_F(GramStainTest, TheStartUpRightsComeFromTheHostAlone)
+{
+    exec(QStringLiteral("INSERT INTO tbLabResultSignatory (RequestNum, MedTechID, VerifyID, Pathologist, SignedDate) "
+                         "VALUES ('LAB-2411', 'E1001', '', '', '2026-12-22 11:35:00')"));
+    const struct {
+        bool clerk;
+        bool canVerify;
+        bool frame, save, verify, print;
+    } cases[] = {{false, true, true, true, true, true},
+                 {true, true, false, true, false, false}, // inside the locked frame
+                 {false, false, true, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clerk " << c.clerk << ", may verify " << c.canVerify);
+        entry->setProperty("Clerk", c.clerk);
+        entry->setProperty("CanVerify", c.canVerify);
+        Run run = gram(QStringLiteral("LAB-2411"), [&](frmGramStain& w) {
+            EXPECT_EQ(w.Control(QStringLiteral("fraMedTech")).isEnabled(), c.frame);
+            EXPECT_EQ(w.Control(QStringLiteral("cmdSave")).isEnabled(), c.save);
+            EXPECT_EQ(w.Control(QStringLiteral("cmdVerify")).isEnabled(), c.verify);
+            EXPECT_EQ(w.Control(QStringLiteral("cmdPrint")).isEnabled(), c.print);
+        });
+        EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    }
+}
+
 TEST_F(GramStainTest, OnlyTheExamCode242IsTheKohWindow)
 {
     const struct {
