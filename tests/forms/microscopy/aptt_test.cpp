@@ -7,6 +7,7 @@
 #include "forms/bloodbank/frmAPTT.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/FlexGrid.h"
+#include "support/LabSearch.h"
 
 #include <QDir>
 
@@ -27,24 +28,6 @@ protected:
     {
         return qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM Inventory..tbInvStockCard WHERE RefNo = ?"),
                                    {QStringLiteral("L") + request}));
-    }
-    // The exam search picks the row holding `interpretation` (none: closed without a pick) and
-    // keeps what it was opened with.
-    static void pick(ScriptedUser& user, QStringList& searched, const char* interpretation)
-    {
-        user.onModal(QStringLiteral("frmLabSearch"), [&searched, interpretation](Form& f) {
-            searched << f.Control<TextBox>(QStringLiteral("txtSearch")).Text();
-            if (!interpretation) {
-                f.Unload();
-                return;
-            }
-            auto& g = f.Control<qm::forms::FlexGrid>(QStringLiteral("grdResults"));
-            for (int r = 1; r < g.Rows(); ++r)
-                for (int c = 0; c < g.Cols(); ++c)
-                    if (g.TextMatrix(r, c) == QLatin1String(interpretation))
-                        g.setRow(r);
-            ScriptedUser::click(f, QStringLiteral("cmdOK"));
-        });
     }
     // F9 through the box's key handler, as the key routing hands it over.
     static void pressF9(frmAPTT& w, int k)
@@ -151,10 +134,10 @@ TEST_F(ApttTest, F9PicksPerBoxWithWhatWasTypedThereSinceItsLastPick)
         pressF9(w, 3);
         EXPECT_EQ(result(w, 3).Text(), QString());
     }, QString(), [&searched](ScriptedUser& user) {
-        pick(user, searched, kProlonged);
-        pick(user, searched, kNormal);
-        pick(user, searched, kNormal);
-        pick(user, searched, nullptr);
+        forms_support::test::PickInSearch(user, searched, kProlonged);
+        forms_support::test::PickInSearch(user, searched, kNormal);
+        forms_support::test::PickInSearch(user, searched, kNormal);
+        forms_support::test::PickInSearch(user, searched, nullptr);
     });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     EXPECT_EQ(searched, QStringList({"", "", "Within", ""}));

@@ -388,6 +388,14 @@ std::vector<Call> calls()
                                              QStringLiteral("6%"), QStringLiteral("it's"), QStringLiteral("Counting chamber"),
                                              QStringLiteral("12/23/2026 09:40 AM")}},
         {"LABORATORY..Lab_GetResultHcodes", {QStringLiteral("LAB-2121")}},
+        // The gram stain: a first save, one over a saved row, the read back.
+        {"LAB_Save_GramStain", texts(QStringLiteral("LAB-2410"), 12)},
+        {"LAB_Save_GramStain", {QStringLiteral("LAB-2411"), QStringLiteral("Urethral discharge"),
+                                QStringLiteral("\r\nPUS CELLS"), QString(), QString(), QString(), QString(), QString(),
+                                QString(), QString(), QString(), QStringLiteral("O'Neil's smear"), QStringLiteral("Kept")}},
+        {"LABORATORY..Lab_GetResultGramStain", {QStringLiteral("LAB-2410")}},
+        {"LABORATORY..Lab_GetResultGramStain", {QStringLiteral("LAB-2411")}},
+        {"Lab_GetResultGramStain", {QStringLiteral("LAB-2449")}},
     };
 }
 
