@@ -355,14 +355,6 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
     }
 }
 
-void ResultForm::Show_RequestFinishedAndMethod()
-{
-    const PatientRequestInfo& request = modMain::ctx();
-    if (request.dtDateFinished != rt::Date()) {
-        Control<DTPicker>(QStringLiteral("dtFinishedDate")).setValue(request.dtDateFinished);
-        Control<DTPicker>(QStringLiteral("dtFinishedTime")).setValue(request.dtDateFinished);
-    }
-    Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
 void ResultForm::Show_RequestMethodAndFinished()
 {
     const PatientRequestInfo& request = modMain::ctx();

@@ -154,9 +154,6 @@ protected:
     // from the row's report texts (to the minute), the submitted pair, and the pair `second`
     // (edLogbook or edFinished) from lratime; a moment saved as Null or unreadable takes the template's clock.
     void Show_HcodeHeader(const HcodeResultRow& row, int second);
-    // The request's finished moment (when it has one) into the finished pair and its method into
-    // TxtMethod: on the windows that show the request's, never the saved row's.
-    void Show_RequestFinishedAndMethod();
     // The request's own method into TxtMethod and its finished moment into the finished pair, where
     // a window shows those instead of the saved ones; a request without a finished moment leaves
     // the pair as it is.

@@ -87,7 +87,7 @@ void frmFecalysis::Fill_Results()
     for (int k = 0; k < kBoxes; ++k)
         txtOther(k).setText(row->Result(kFirstBoxColumn + k));
     Show_HcodeHeader(*row, modMain::edLogbook);
-    Show_RequestFinishedAndMethod();
+    Show_RequestMethodAndFinished();
 }
 
 bool frmFecalysis::Save_Entries()

@@ -84,7 +84,7 @@ void frmStone::Fill_Results()
     for (int k = 0; k < kLists; ++k)
         xCbo(k).setSelectedText(row->Result(k + kFirstListColumn));
     Show_HcodeHeader(*row, modMain::edLogbook);
-    Show_RequestFinishedAndMethod();
+    Show_RequestMethodAndFinished();
 }
 
 bool frmStone::Save_Entries()

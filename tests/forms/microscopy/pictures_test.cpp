@@ -1,12 +1,8 @@
-// Pictures to look at: the blood gas, urine Wright stain, stone analysis and body fluid windows with a saved request loaded,
-// written beside the build as PNG files.
+// Pictures to look at: the blood gas, urine Wright stain, stone, body fluid, semen and sperm count
+// windows with a saved request loaded, written beside the build as PNG files.
 #include "MicroscopyFixture.h"
 
 #include "forms/microscopy/frmBodyFluid.h"
-// Pictures to look at: the blood gas, urine Wright stain, stone, semen and sperm count windows with a saved request loaded,
-// written beside the build as PNG files.
-#include "MicroscopyFixture.h"
-
 #include "platform/forms/SSTab.h"
 
 #include <QDir>
@@ -36,7 +32,6 @@ TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     run = roadOf<frmBodyFluid>(QStringLiteral("frmBodyFluid"), QStringLiteral("LAB-2151"), [&](frmBodyFluid& w) { picture(w); });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
-    for (const char* name : {"frmABG", "frmUrineWright", "frmStone", "frmBodyFluid"})
     run = semen(QStringLiteral("LAB-2111"), [&](frmSemenAnalysis& w) {
         picture(w);
         w.Control<qm::forms::SSTab>(QStringLiteral("sstbMain")).setTab(1);
@@ -46,7 +41,7 @@ TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
     run = spermCount(QStringLiteral("LAB-2121"), [&](frmSpermCount& w) { picture(w); });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
-    for (const char* name : {"frmABG", "frmUrineWright", "frmStone", "frmSemenAnalysis", "frmSpermCount"})
+    for (const char* name : {"frmABG", "frmUrineWright", "frmStone", "frmBodyFluid", "frmSemenAnalysis", "frmSpermCount"})
         EXPECT_TRUE(QFile::exists(out + "/" + name + ".png")) << name;
 }
 
