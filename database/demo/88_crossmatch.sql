@@ -7,13 +7,13 @@ INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, Sectio
     ('BB031', 'Blood Issue and Transfusion', 'X', '2', 'B', 'S01', 'Tube method', NULL, NULL);
 
 INSERT INTO BUILD_FILE..tbCoLabReagents (ReagentCode, Reagent) VALUES
-    ('RG030', 'Crossmatch gel card, AHG');
+    ('RG022', 'Crossmatch gel card, AHG');
 
 INSERT INTO Inventory..tbInvItem (ItemCode, ItemName, Unit, Amount, Suppliername) VALUES
     ('IT-CXM-01', 'AHG gel card, 6 columns', 'card', 4.25, 'Harbour Diagnostics');
 
 INSERT INTO Inventory..tbInvReagentItem (ExamCode, ReagentCode, LineNo, ItemCode, Quantity) VALUES
-    ('BB030', 'RG030', 1, 'IT-CXM-01', 1);
+    ('BB030', 'RG022', 1, 'IT-CXM-01', 1);
 
 INSERT INTO BUILD_FILE..tbcoLabExamReagent (LabExamID, LocationID, ReagentQty, ReagentID) VALUES
     ('BB030', 'LAB-MAIN', 1.0, 'RG-CXM-GEL');

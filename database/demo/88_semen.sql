@@ -3,21 +3,21 @@
 -- LAB-2121 saved with its summary), the semen pick lists and the reference normal values
 -- (Time Collected has a Null one, Time Received none).
 INSERT INTO BUILD_FILE..tbcoLabExam (code, ExamName, FormType, ValueType, SectionID, SpecimenID, Method, WithReagent, SupExamID) VALUES
-    ('CM030', 'Semen Analysis', 'H', 'F', 'C', 'S02', 'Microscopy, wet mount', NULL, NULL),
+    ('CM110', 'Semen Analysis', 'H', 'F', 'C', 'S02', 'Microscopy, wet mount', NULL, NULL),
     ('756', 'Semen Analysis (revised)', 'H', 'F', 'C', 'S02', 'Microscopy, counting chamber', NULL, NULL),
-    ('CM031', 'Sperm Count', 'H', 'M', 'C', 'S02', 'Counting chamber', NULL, NULL);
+    ('CM120', 'Sperm Count', 'H', 'M', 'C', 'S02', 'Counting chamber', NULL, NULL);
 
 INSERT INTO tbLabRequest (RequestNum, IDNum, HospNum, ExamCode, RequestDate, DoctorID, Rush, RefNum, ORNum,
                           Transplant, Dialysis, SpecimenID, PathologistID, ReaderID, PhysicianID, ResidentID, DateFinished) VALUES
-    ('LAB-2110', 'V260004', 'H000104', 'CM030', '2026-12-27 08:30:00', 'D001', 'N', 'CHG-26-2110', '',
+    ('LAB-2110', 'V260004', 'H000104', 'CM110', '2026-12-27 08:30:00', 'D001', 'N', 'CHG-26-2110', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
-    ('LAB-2111', 'V260004', 'H000104', 'CM030', '2026-12-22 07:50:00', 'D001', 'N', 'CHG-26-2111', '',
+    ('LAB-2111', 'V260004', 'H000104', 'CM110', '2026-12-22 07:50:00', 'D001', 'N', 'CHG-26-2111', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, '2026-12-22 10:15:00'),
     ('LAB-2112', 'V260004', 'H000104', '756', '2026-12-27 08:35:00', 'D001', 'N', 'CHG-26-2112', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
-    ('LAB-2120', 'V260004', 'H000104', 'CM031', '2026-12-27 08:40:00', 'D001', 'N', 'CHG-26-2120', '',
+    ('LAB-2120', 'V260004', 'H000104', 'CM120', '2026-12-27 08:40:00', 'D001', 'N', 'CHG-26-2120', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, NULL),
-    ('LAB-2121', 'V260004', 'H000104', 'CM031', '2026-12-23 08:00:00', 'D001', 'N', 'CHG-26-2121', '',
+    ('LAB-2121', 'V260004', 'H000104', 'CM120', '2026-12-23 08:00:00', 'D001', 'N', 'CHG-26-2121', '',
      'N', 'N', NULL, 'D002', NULL, NULL, NULL, '2026-12-23 09:40:00');
 
 INSERT INTO tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
