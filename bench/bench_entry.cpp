@@ -358,8 +358,10 @@ int main(int argc, char** argv)
             }
             auto small = all.find(key(c, 10000)), large = all.find(key(c, 1000000));
             if (small != all.end() && large != all.end() && small->second.wall("entry") > 0)
-                std::printf("%s: entry at 1,000,000 / 10,000 requests %.2f\n", c.window,
-                            large->second.wall("entry") / small->second.wall("entry"));
+                // Also against Qt's side of the same run, which a machine busy with other work slows alike.
+                std::printf("%s: entry at 1,000,000 / 10,000 requests %.2f (%.2f measured against Qt's side)\n",
+                            c.window, large->second.wall("entry") / small->second.wall("entry"),
+                            large->second.ratio("entry", {"qt"}) / small->second.ratio("entry", {"qt"}));
         }
     });
 }

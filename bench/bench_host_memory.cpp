@@ -1,8 +1,9 @@
 // Peak memory of quenmoor-host with a window open beside that of a bare Qt program showing an
 // empty dialog. Each is run as a child process that ends as soon as its first window is drawn;
 // the child's peak resident set comes from wait4. Prints both and the ratio.
-//   build/bench/bench_host_memory                         the host's demo list of requests
-//   build/bench/bench_host_memory -- --request LAB-0001   the host with a request's window
+//   build/bench/bench_host_memory                         the host with a numeric result window
+//   build/bench/bench_host_memory -- --request LAB-0601   the host with another request's window
+//   build/bench/bench_host_memory --                      the host's demo list of requests
 // The host's demo database goes to a temporary data folder, never the user's.
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +40,7 @@ std::string hostPath()
     return bench == std::string::npos ? std::string() : self.substr(0, bench) + "/host/quenmoor-host";
 }
 
-std::vector<std::string> g_hostArgs{"--demo", "--exit-when-shown"};
+std::vector<std::string> g_hostArgs{"--demo", "--request", "LAB-0001", "--exit-when-shown"};
 std::string g_dataHome;
 
 // Runs the program to its end; its peak resident set in KiB, or -1 when it failed.

@@ -7,12 +7,32 @@
 
 namespace qm::forms {
 
+namespace {
+int g_layoutDepth = 0;
+} // namespace
+
+ComboBox::LayoutScope::LayoutScope() { ++g_layoutDepth; }
+ComboBox::LayoutScope::~LayoutScope() { --g_layoutDepth; }
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    connectEditor();
     connect(this, &QComboBox::activated, this, [this] { fire(this, Click); });
+    if (g_layoutDepth > 0)
+        m_styleChosen = false;
+    else
+        setStyle(vbComboDropdown);
+}
+
+void ComboBox::Settle() const
+{
+    if (!m_styleChosen)
+        const_cast<ComboBox*>(this)->setStyle(vbComboDropdown);
+}
+
+int ComboBox::Style() const
+{
+    Settle();
+    return isEditable() ? vbComboDropdown : vbComboDropdownList;
 }
 
 void ComboBox::connectEditor()
@@ -23,6 +43,7 @@ void ComboBox::connectEditor()
 
 void ComboBox::setStyle(int style)
 {
+    m_styleChosen = true;
     const bool editable = style != vbComboDropdownList;
     if (editable == isEditable())
         return;
@@ -35,6 +56,7 @@ void ComboBox::setStyle(int style)
 
 void ComboBox::AddItem(const QString& item, int index)
 {
+    Settle();
     const QString keep = isEditable() ? currentText() : QString();
     const int at = index < 0 || index > count() ? count() : index;
     insertItem(at, item);
@@ -49,6 +71,7 @@ void ComboBox::AddItem(const QString& item, int index)
 
 void ComboBox::RemoveItem(int index)
 {
+    Settle();
     if (index < 0 || index >= count())
         rt::raise(rt::errInvalidCall, {}, objectName());
     removeItem(index);
@@ -56,6 +79,7 @@ void ComboBox::RemoveItem(int index)
 
 void ComboBox::Clear()
 {
+    Settle();
     clear();
     m_newIndex = -1;
 }
@@ -64,6 +88,7 @@ QString ComboBox::List(int index) const { return index >= 0 && index < count() ?
 
 void ComboBox::setList(int index, const QString& item)
 {
+    Settle();
     if (index < 0 || index >= count())
         rt::raise(381, QStringLiteral("Invalid property array index"), objectName());
     setItemText(index, item);
@@ -71,6 +96,7 @@ void ComboBox::setList(int index, const QString& item)
 
 void ComboBox::setListIndex(int index)
 {
+    Settle();
     if (index < -1 || index >= count())
         rt::raise(380, QStringLiteral("Invalid property value"), objectName());
     if (index == currentIndex())
@@ -95,10 +121,15 @@ void ComboBox::setItemData(int index, int value)
     QComboBox::setItemData(index, value);
 }
 
-QString ComboBox::Text() const { return isEditable() ? currentText() : (currentIndex() >= 0 ? currentText() : QString()); }
+QString ComboBox::Text() const
+{
+    Settle();
+    return isEditable() ? currentText() : (currentIndex() >= 0 ? currentText() : QString());
+}
 
 void ComboBox::setText(const QString& text)
 {
+    Settle();
     if (isEditable()) {
         if (text != currentText()) {
             setEditText(text);
@@ -114,6 +145,7 @@ void ComboBox::setText(const QString& text)
 
 void ComboBox::showPopup()
 {
+    Settle();
     fire(this, DropDown);
     QComboBox::showPopup();
 }

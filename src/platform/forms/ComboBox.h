@@ -20,7 +20,19 @@ public:
     enum { vbComboDropdown = 0, vbComboDropdownList = 2 };
     explicit ComboBox(QWidget* parent = nullptr);
 
-    int Style() const { return isEditable() ? vbComboDropdown : vbComboDropdownList; }
+    // While a form builds its layout, a new combo waits for its Style before it makes the typing
+    // box a drop-down combo needs: most layouts set Style 2, and a box made and then dropped costs
+    // more than the rest of the combo. Settle() gives a combo that got no Style the default.
+    class LayoutScope {
+    public:
+        LayoutScope();
+        ~LayoutScope();
+        LayoutScope(const LayoutScope&) = delete;
+        LayoutScope& operator=(const LayoutScope&) = delete;
+    };
+    void Settle() const;
+
+    int Style() const;
     void setStyle(int style);
 
     void AddItem(const QString& item, int index = -1);
@@ -47,6 +59,7 @@ public:
 private:
     void connectEditor();
     int m_newIndex = -1;
+    bool m_styleChosen = true;
 };
 
 } // namespace qm::forms

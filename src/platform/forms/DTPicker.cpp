@@ -46,8 +46,13 @@ void DTPicker::applyFormat()
     case dtpCustom: original = m_customFormat.isEmpty() ? QStringLiteral("MM/dd/yyyy") : m_customFormat; break;
     default: original = QStringLiteral("MM/dd/yyyy"); break;
     }
-    setDisplayFormat(qtFormat(original));
-    setCalendarPopup(m_format != dtpTime);
+    // A layout sets the format and the custom format one after the other: only a change is applied,
+    // since every display format set makes the editor parse its text again.
+    const QString format = qtFormat(original);
+    if (format != displayFormat())
+        setDisplayFormat(format);
+    if (calendarPopup() != (m_format != dtpTime))
+        setCalendarPopup(m_format != dtpTime);
 }
 
 QString DTPicker::qtFormat(const QString& original)

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Events.h"
@@ -110,6 +111,7 @@ void Form::EnsureLoaded()
     m_loading = true;
     try {
         discardControls();
+        const ComboBox::LayoutScope layout;
         SetupUi();
     } catch (...) {
         m_loading = false;
@@ -136,6 +138,8 @@ void Form::discardControls()
 
 void Form::prepareControls()
 {
+    for (const ComboBox* combo : findChildren<ComboBox*>())
+        combo->Settle();
     // Qt's own focus chain follows TabIndex too, for the moves Qt makes itself (a focused
     // control that is disabled or hidden hands the focus on).
     QList<QWidget*> controls;

@@ -260,7 +260,7 @@ void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
     }
     size_t segment = 0; // where the next document starts
     int row = 0;
-    int piece = 2 * kPieceRows; // rows of a table in one document
+    int piece = kPieceRows; // rows of a table in one document
     while (segment < segments.size()) {
         QString html;
         size_t cutSegment = 0;
@@ -313,8 +313,9 @@ void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
         d.docs.push_back(std::move(doc));
         segment = cutSegment;
         row = next;
-        // About three pages a document: one laid out again, the rest kept.
-        piece = std::max(kPieceRows, 4 * (next - from) / std::max(1, pages - 1));
+        // About three pages a document: the last one is laid out again in the next, but drawing a
+        // page goes through the whole document, so short ones are quicker.
+        piece = std::max(kPieceRows / 2, 3 * (next - from) / std::max(1, pages - 1));
     }
 }
 

@@ -194,6 +194,33 @@ TEST(ComboRules, SettingListIndexClicksAtOnce)
     EXPECT_EQ(combo.ListIndex(), -1);
 }
 
+TEST(ComboRules, AComboMadeInALayoutTakesItsStyleOrTheDefaultBeforeUse)
+{
+    // Outside a layout a combo is a drop-down combo at once.
+    ComboBox alone;
+    EXPECT_TRUE(alone.isEditable());
+    EXPECT_NE(alone.lineEdit(), nullptr);
+
+    QWidget parent;
+    ComboBox* list = nullptr;
+    ComboBox* typed = nullptr;
+    ComboBox* used = nullptr;
+    {
+        const ComboBox::LayoutScope layout;
+        list = new ComboBox(&parent);
+        list->setStyle(ComboBox::vbComboDropdownList);
+        typed = new ComboBox(&parent);
+        used = new ComboBox(&parent);
+        used->setText(QStringLiteral("typed before the layout ended")); // first use gives the default
+    }
+    EXPECT_EQ(used->Text(), QStringLiteral("typed before the layout ended"));
+    EXPECT_TRUE(used->isEditable());
+    EXPECT_FALSE(list->isEditable());
+    typed->Settle();
+    EXPECT_TRUE(typed->isEditable());
+    EXPECT_EQ(typed->Style(), ComboBox::vbComboDropdown);
+}
+
 TEST(ComboRules, DropdownComboChangesOnTextAndClicksOnThePick)
 {
     SampleForm form;
