@@ -120,6 +120,8 @@ QString DemoRequest::HostCall() const
         calls << QStringLiteral("intResult %1").arg(*resultIndex);
     if (examId)
         calls << QStringLiteral("Get_ExamID %1").arg(*examId);
+    if (windowName)
+        calls << QStringLiteral("window %1").arg(*windowName);
     return calls.join(QStringLiteral(", "));
 }
 
@@ -130,7 +132,7 @@ std::vector<DemoRequest> ListDemoRequests()
                            "Initial Catalog=LABORATORY;Data Source=")
             + data::quoteConnectionValue(settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server"))));
     auto rs = cn.Execute(QStringLiteral(
-        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID "
+        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID, h.WindowName "
         "FROM tbLabRequest r JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
         "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode "
         "LEFT JOIN tbHostDemoRequest h ON h.RequestNum = r.RequestNum ORDER BY r.RequestNum"));
@@ -143,7 +145,10 @@ std::vector<DemoRequest> ListDemoRequests()
             r.resultIndex = rt::CInt(rs->Fields(QStringLiteral("ResultIndex")));
         if (!rs->Fields(QStringLiteral("ExamID")).isNull())
             r.examId = text("ExamID");
-        const QString window = DispatchWindow(r.formType, r.valueType, r.resultIndex.value_or(0));
+        if (!rs->Fields(QStringLiteral("WindowName")).isNull())
+            r.windowName = text("WindowName");
+        const QString window = r.windowName ? *r.windowName
+                                            : DispatchWindow(r.formType, r.valueType, r.resultIndex.value_or(0));
         if (com::IsRegistered(window))
             r.window = window;
         out.push_back(r);

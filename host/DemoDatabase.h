@@ -17,9 +17,11 @@ struct DemoRequest {
     // (intResult) and the exam ID (Get_ExamID); otherwise the host's own.
     std::optional<int> resultIndex;
     std::optional<QString> examId;
-    // The result window the request opens in; empty when its format codes have none yet.
+    // The window the demo opens it in by name (Show_ResultWindow), where no format code opens one.
+    std::optional<QString> windowName;
+    // The result window the request opens in; empty when it has none.
     QString window;
-    // "intResult 1", "Get_ExamID 589", both, or empty.
+    // "intResult 1", "Get_ExamID 589", "window frmCerb", some of them, or empty.
     QString HostCall() const;
 };
 

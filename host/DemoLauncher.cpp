@@ -20,7 +20,7 @@ DemoLauncher::DemoLauncher(std::vector<DemoRequest> requests, const QString& fol
     for (int r = 0; r < int(m_requests.size()); ++r) {
         const DemoRequest& q = m_requests[r];
         const QStringList cells{q.requestNum, q.patient, q.exam, q.formType + QLatin1Char('/') + q.valueType,
-                                q.window.isEmpty() ? tr("(no window yet)") : q.window, q.HostCall()};
+                                q.window.isEmpty() ? tr("(no window)") : q.window, q.HostCall()};
         for (int c = 0; c < cells.size(); ++c)
             t->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -55,7 +55,7 @@ void DemoLauncher::OpenSelected()
     p.editMode = ui->chkEditMode->isChecked();
     m_entry.SetProperties(p);
     const DemoRequest& q = m_requests[row];
-    m_entry.Open(q.requestNum, q.resultIndex, q.examId);
+    m_entry.Open(q.requestNum, q.resultIndex, q.examId, q.windowName);
     // Without its connection nothing else can open either: the host ends with the error.
     if (m_entry.Failed()) {
         reject();

@@ -78,7 +78,8 @@ QObject* ResultEntry::entry()
     return m_entry.get();
 }
 
-bool ResultEntry::Open(const QString& requestNum, std::optional<int> resultIndex, const std::optional<QString>& examId)
+bool ResultEntry::Open(const QString& requestNum, std::optional<int> resultIndex, const std::optional<QString>& examId,
+                       const std::optional<QString>& window)
 {
     QObject* e = entry();
     if (!e)
@@ -88,9 +89,10 @@ bool ResultEntry::Open(const QString& requestNum, std::optional<int> resultIndex
         if (exam && !QMetaObject::invokeMethod(e, "Get_ExamID", Qt::DirectConnection, Q_ARG(QString, *exam)))
             rt::raise(rt::errNoSuchMember, QStringLiteral("%1 has no Get_ExamID.").arg(kProgId));
         const int index = resultIndex.value_or(m_properties.resultIndex);
-        const bool called = m_properties.window
+        const std::optional<QString> named = window ? window : m_properties.window;
+        const bool called = named
             ? QMetaObject::invokeMethod(e, "Show_ResultWindow", Qt::DirectConnection, Q_ARG(QString, requestNum),
-                                        Q_ARG(QString, *m_properties.window))
+                                        Q_ARG(QString, *named))
             : QMetaObject::invokeMethod(e, "Show_ResultEntry", Qt::DirectConnection, Q_ARG(QString, requestNum),
                                         Q_ARG(int, index), Q_ARG(int, 2350), Q_ARG(QVariant, QVariant(100)));
         if (!called)

@@ -30,9 +30,11 @@ public:
     ~ResultEntry();
 
     // Opens one request modally, with the host's layout index unless `resultIndex` is given,
-    // after naming the exam ID (Get_ExamID) when `examId` is; returns false when it failed (the
+    // after naming the exam ID (Get_ExamID) when `examId` is, in the window `window` names by
+    // name (Show_ResultWindow) when given, else in the host's; returns false when it failed (the
     // error has been shown).
-    bool Open(const QString& requestNum, std::optional<int> resultIndex = {}, const std::optional<QString>& examId = {});
+    bool Open(const QString& requestNum, std::optional<int> resultIndex = {}, const std::optional<QString>& examId = {},
+              const std::optional<QString>& window = {});
 
     // The signed-in employee and modes of the requests opened from now on.
     void SetProperties(const HostProperties& properties);

@@ -143,7 +143,7 @@ int main(int argc, char** argv)
         print(stdout, QStringLiteral("Request\tPatient\tExam\tFormat\tWindow\tHost passes"));
         for (const auto& r : requests) {
             const QStringList fields{r.requestNum, r.patient, r.exam, r.formType + QLatin1Char('/') + r.valueType,
-                                     r.window.isEmpty() ? QStringLiteral("(no window yet)") : r.window, r.HostCall()};
+                                     r.window.isEmpty() ? QStringLiteral("(no window)") : r.window, r.HostCall()};
             print(stdout, fields.join(QLatin1Char('\t')));
         }
         return 0;
@@ -156,8 +156,15 @@ int main(int argc, char** argv)
         props.canVerify = true;
     }
     host::ResultEntry entry(props);
-    if (parser.isSet(request))
-        return entry.Open(parser.value(request)) ? 0 : 1;
+    if (parser.isSet(request)) {
+        // A demo request opens as the demo list opens it, in the window the demo names for it,
+        // unless --window names another.
+        std::optional<QString> named;
+        for (const host::DemoRequest& r : requests)
+            if (r.requestNum.compare(parser.value(request).trimmed(), Qt::CaseInsensitive) == 0 && !parser.isSet(window))
+                named = r.windowName;
+        return entry.Open(parser.value(request), {}, {}, named) ? 0 : 1;
+    }
     host::DemoLauncher launcher(std::move(requests), paths.database, entry);
     launcher.exec();
     return entry.Failed() ? 1 : 0;

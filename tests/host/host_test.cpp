@@ -86,6 +86,10 @@ TEST_F(HostTest, ListDemoBuildsTheDatabaseWritesItsSettingsAndPrintsTheRequests)
         << run.out.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("LAB-0456\tMoreau, Claire\tHematinic Panel\tH/3\tfrmPanel\tGet_ExamID 589")))
         << run.out.toStdString();
+    // A window no format code opens: the demo names it.
+    const QStringList cerb = lines.filter(QRegularExpression(QStringLiteral("^LAB-2402\t")));
+    ASSERT_EQ(cerb.size(), 1) << run.out.toStdString();
+    EXPECT_TRUE(cerb.front().endsWith(QStringLiteral("\tfrmCerb\twindow frmCerb"))) << cerb.front().toStdString();
 
     const QString db = demoFolder() + QStringLiteral("/db");
     EXPECT_TRUE(run.err.contains(QStringLiteral("Demo database: ") + db)) << run.err.toStdString();
@@ -230,6 +234,10 @@ TEST_F(HostTest, TheSpermCountWindowOpensOnlyByName)
     // No format code opens it: the sperm count request names it.
     HostRun run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2120"),
                         QStringLiteral("--window"), QStringLiteral("frmSpermCount"), QStringLiteral("--exit-when-shown")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << run.out.toStdString();
+    // The demo names the window of its sperm count requests.
+    run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2121"), QStringLiteral("--exit-when-shown")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << run.out.toStdString();
     run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2110"), QStringLiteral("--exit-when-shown")});

@@ -61,6 +61,20 @@ TEST(DemoLauncherTest, StartsAsTheDemoEmployeeAndOpensWithTheModesChosen)
         EXPECT_TRUE(canVerify);
         EXPECT_EQ(employee, QStringLiteral("E1002"));
         EXPECT_FALSE(entry.Failed());
+
+        // A request of a window no format code opens opens in the window the demo names.
+        int cerb = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == QLatin1String("LAB-2402"))
+                cerb = r;
+        ASSERT_GE(cerb, 0);
+        EXPECT_EQ(table->item(cerb, 4)->text(), QStringLiteral("frmCerb"));
+        user.onModal(QStringLiteral("frmCerb"), [&](forms::Form& f) { f.Unload(); });
+        table->selectRow(cerb);
+        launcher.OpenSelected();
+        EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+        ASSERT_EQ(user.modals().size(), 2u);
+        EXPECT_FALSE(entry.Failed());
     }
     if (hadConfig)
         qputenv("QUENMOOR_CONFIG_DIR", oldConfig);
