@@ -111,7 +111,8 @@ qsizetype findTag(const QString& html, QLatin1String tag, qsizetype from)
     return -1;
 }
 
-// A top-level table without tables inside, as head and rows; false for anything else.
+// A top-level table without tables inside, as head and rows; false for anything else, and for a
+// table whose rows span rows (a piece must not cut a cell in two).
 bool splitTable(const QString& table, BodySegment* out)
 {
     const qsizetype openEnd = table.indexOf(QLatin1Char('>'));
@@ -142,6 +143,8 @@ bool splitTable(const QString& table, BodySegment* out)
         if (end < 0)
             return false;
         out->rows << inner.mid(pos, end + 5 - pos);
+        if (out->rows.back().contains(QLatin1String("rowspan"), Qt::CaseInsensitive))
+            return false;
         pos = end + 5;
     }
 }
