@@ -27,9 +27,13 @@ QStringList readFile(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QString all = QString::fromUtf8(f.readAll());
-    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return all.split(QLatin1Char('\n'));
+    // Lines end with LF or CR LF, the last one too when it ends the file without a line feed: a
+    // value never keeps the CR, so saving another value (which writes LF) changes none.
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
 }
 
 QStringList readLines(const QString& path)

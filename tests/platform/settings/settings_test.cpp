@@ -30,6 +30,19 @@ TEST(Settings, ValuesAreReadAsWritten)
     EXPECT_EQ(GetSetting("Halvek Current User", "connection2", "User"), QString("other"));
 }
 
+TEST(Settings, ACarriageReturnEndingTheFileIsNoPartOfTheValue)
+{
+    // Written by an editor that ends lines with CR LF but left the last line feed out: saving
+    // another value must not change this one.
+    TempConfig cfg;
+    writeFile(SettingsFile("App"), "[Connection]\r\nUser=   \r\nServer=/srv/lab \r");
+    EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
+    SaveSetting("App", "Connection", "UserName", "lab");
+    EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
+    EXPECT_EQ(GetSetting("App", "Connection", "User"), QString("   "));
+    EXPECT_EQ(GetSetting("App", "Connection", "UserName"), QString("lab"));
+}
+
 TEST(Settings, SaveReplacesOrAddsAndKeepsOthers)
 {
     TempConfig cfg;
