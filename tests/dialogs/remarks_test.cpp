@@ -158,6 +158,8 @@ TEST_F(RemarksTest, KeysAndChecks)
         picker(f, "dtSubmittedTime").setValue(Date::fromParts(2026, 12, 27, 14, 7, 0));
         ASSERT_TRUE(ScriptedUser::type(f, QStringLiteral("dtSubmittedTime"), QString()));
         EXPECT_FALSE(clickIn(f, QStringLiteral("cmdFinish"), 0));
+        // The submitted day too: it starts at the server's day, which need not be the one above.
+        picker(f, "dtSubmitted").setValue(Date::fromParts(2026, 12, 27));
         picker(f, "dtSubmittedTime").setValue(Date::fromParts(2026, 12, 27, 13, 0, 0));
         EXPECT_TRUE(clickIn(f, QStringLiteral("cmdFinish"), 0));
     });
