@@ -80,8 +80,7 @@ void frmABG::Fill_Results()
 {
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         Set_PickersToNow(kPairs);
         return;
     }

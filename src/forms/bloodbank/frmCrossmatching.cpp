@@ -124,8 +124,7 @@ void frmCrossmatching::Fill_Results()
     txtResult(0).setText(modMain::ctx().strBloodType);
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         // One reading of the server's clock for all fourteen pickers.
         const rt::Date now = PickerMoment();
         for (const char* picker : kHeaderPickers)

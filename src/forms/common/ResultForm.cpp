@@ -355,6 +355,12 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
     }
 }
 
+void ResultForm::Disable_VerifyAndPrint()
+{
+    Control<CommandButton>(modMain::kPrintButton).setEnabled(false);
+    Control<CommandButton>(modMain::kVerifyButton).setEnabled(false);
+}
+
 void ResultForm::Show_RequestMethodAndFinished()
 {
     const PatientRequestInfo& request = modMain::ctx();

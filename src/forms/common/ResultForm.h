@@ -158,6 +158,8 @@ protected:
     // a window shows those instead of the saved ones; a request without a finished moment leaves
     // the pair as it is.
     void Show_RequestMethodAndFinished();
+    // Verify and Print off: nothing of the request is saved yet.
+    void Disable_VerifyAndPrint();
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
     // The template's clock now, to the minute.

@@ -243,12 +243,6 @@ void frmWithCutOff::Fill_Results()
     }
 }
 
-void frmWithCutOff::Disable_VerifyAndPrint()
-{
-    m_ui->buttons->cmdPrint().setEnabled(false);
-    m_ui->buttons->cmdVerify().setEnabled(false);
-}
-
 // The rows go into the grid's last row, which grows by one each; the empty row left at the end
 // is dropped again, so that a grid without rows keeps its one empty row.
 void frmWithCutOff::Fill_ExamItems(bool withDefaults)

@@ -50,7 +50,6 @@ private:
     void Load_ShortFormResults();
     void Load_WidalResult();
     void Fill_ExamItems(bool withDefaults);
-    void Disable_VerifyAndPrint();
 
     std::unique_ptr<Ui::frmWithCutOff> m_ui;
     Layout m_layout = Layout::None;

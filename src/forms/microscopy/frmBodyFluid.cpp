@@ -113,8 +113,7 @@ void frmBodyFluid::Fill_Results()
     Fill_ResultHeader();
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         return;
     }
     forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));

@@ -75,8 +75,7 @@ void frmFecalysis::Fill_Results()
 {
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         return;
     }
     m_ui->rtfComments->setText(row->Result(kCommentsColumn));

@@ -80,8 +80,7 @@ void frmSemenAnalysis::Fill_Results()
 {
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdVerify().setEnabled(false);
-        m_ui->buttons->cmdPrint().setEnabled(false);
+        Disable_VerifyAndPrint();
         return;
     }
     forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));

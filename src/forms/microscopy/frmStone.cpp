@@ -72,8 +72,7 @@ void frmStone::Fill_Results()
 {
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         return;
     }
     m_ui->rtfComments->setText(row->Result(20));

@@ -91,8 +91,7 @@ void frmStool::Fill_Results()
 {
     const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
     if (!row) {
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         Set_PickersToNow(kPairs);
         return;
     }

@@ -69,8 +69,7 @@ void frmWithInterpretation::Fill_Results()
     auto rs = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_GetResultWithInterpretation"), {c.strRequestNum});
     if (rs->EOF_()) {
         rs->Close();
-        m_ui->buttons->cmdPrint().setEnabled(false);
-        m_ui->buttons->cmdVerify().setEnabled(false);
+        Disable_VerifyAndPrint();
         auto now = modMain::cnLab().Execute(QStringLiteral("Select getdate() as DateToday"));
         const rt::Date moment = toMinute(rt::CDate(now->Fields(QStringLiteral("DateToday"))));
         now->Close();

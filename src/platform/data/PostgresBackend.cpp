@@ -346,11 +346,11 @@ std::shared_ptr<Recordset> PostgresBackend::run(const PgStatement& st, const std
             // The embedded schema's BIT columns read as truth values; they are a domain here.
             if (kind == ColumnKind::Integer && PQftable(r.r, c) != InvalidOid) {
                 const QByteArray rel = QByteArray::number(PQftable(r.r, c)), col = QByteArray::number(PQftablecol(r.r, c));
-                const char* args[2] = {rel.constData(), col.constData()};
+                const char* args[3] = {rel.constData(), col.constData(), "qm_bit"};
                 Result t{PQexecParams(m_conn,
                                       "SELECT 1 FROM pg_attribute WHERE attrelid = $1::oid AND attnum = $2::int2 "
-                                      "AND atttypid = to_regtype('qm_bit')",
-                                      2, nullptr, args, nullptr, nullptr, 0)};
+                                      "AND atttypid = to_regtype($3)",
+                                      3, nullptr, args, nullptr, nullptr, 0)};
                 if (isOk(t.r) && PQntuples(t.r) > 0)
                     kind = ColumnKind::Bit;
             }

@@ -59,6 +59,18 @@ std::unique_ptr<PostgresBackend> openOrCreate(const ConnectionString& cs)
     return PostgresBackend::open(cs);
 }
 
+// The schemas of the four databases, as values for a statement.
+const rt::VariantList& laboratorySchemas()
+{
+    static const rt::VariantList schemas = [] {
+        rt::VariantList out;
+        for (const QString& name : databaseNames())
+            out.push_back(pgSchemaOf(name));
+        return out;
+    }();
+    return schemas;
+}
+
 void setSearchPath(PostgresBackend& be, const QString& schema)
 {
     const QByteArray sql = "SET LOCAL search_path = " + schema.toUtf8() + ", public"; // one of four fixed names
@@ -68,9 +80,11 @@ void setSearchPath(PostgresBackend& be, const QString& schema)
 // Identity columns count on from the rows the scripts wrote with their own numbers.
 void resetIdentities(PostgresBackend& be)
 {
+    rt::VariantList values{QStringLiteral("YES")};
+    values.insert(values.end(), laboratorySchemas().begin(), laboratorySchemas().end());
     const auto rs = be.execute(QStringLiteral(
         "SELECT table_schema, table_name, column_name FROM information_schema.columns "
-        "WHERE is_identity = 'YES' AND table_schema IN ('laboratory', 'patient_data', 'build_file', 'inventory')"), {});
+        "WHERE is_identity = ? AND table_schema IN (?, ?, ?, ?)"), values);
     for (const rt::VariantList& row : rs->Rows()) {
         const QString table = row[0].asString() + QLatin1Char('.') + row[1].asString();
         const QString column = row[2].asString();
@@ -107,8 +121,8 @@ void BuildServerDatabase(const QString& connectionString, const QString& sourceD
     const ConnectionString cs(connectionString);
     const std::unique_ptr<PostgresBackend> be = openOrCreate(cs);
     be->runRaw("BEGIN", QStringLiteral("Starting the build"));
-    const auto existing = be->execute(QStringLiteral(
-        "SELECT count(*) FROM pg_namespace WHERE nspname IN ('laboratory', 'patient_data', 'build_file', 'inventory')"), {});
+    const auto existing = be->execute(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname IN (?, ?, ?, ?)"),
+                                      laboratorySchemas());
     if (existing->Fields(0).asLong() > 0) {
         if (!replace)
             fail(QStringLiteral("The server database already holds the laboratory's schemas."));
