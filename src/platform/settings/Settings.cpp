@@ -27,12 +27,21 @@ QStringList readFile(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    // Lines end with LF or CR LF, the last one too when it ends the file without a line feed: a
-    // value never keeps the CR, so saving another value (which writes LF) changes none.
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    // A line ends at LF, CR LF or a lone CR (an old editor's line end, or CR CR LF from two
+    // conversions): no value keeps a CR, so saving another value (which writes LF) changes none.
+    const QString text = QString::fromUtf8(f.readAll());
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
     return lines;
 }
 

@@ -30,17 +30,26 @@ TEST(Settings, ValuesAreReadAsWritten)
     EXPECT_EQ(GetSetting("Halvek Current User", "connection2", "User"), QString("other"));
 }
 
-TEST(Settings, ACarriageReturnEndingTheFileIsNoPartOfTheValue)
+TEST(Settings, NoLineEndIsPartOfAValue)
 {
-    // Written by an editor that ends lines with CR LF but left the last line feed out: saving
-    // another value must not change this one.
-    TempConfig cfg;
-    writeFile(SettingsFile("App"), "[Connection]\r\nUser=   \r\nServer=/srv/lab \r");
-    EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
-    SaveSetting("App", "Connection", "UserName", "lab");
-    EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
-    EXPECT_EQ(GetSetting("App", "Connection", "User"), QString("   "));
-    EXPECT_EQ(GetSetting("App", "Connection", "UserName"), QString("lab"));
+    // Files from editors that end lines with CR LF, lone CRs or CR CR LF, the last line feed left
+    // out or not: saving another value must not change the others.
+    const char* files[] = {
+        "[Connection]\r\nUser=   \r\nServer=/srv/lab \r",
+        "[Connection]\r\nUser=   \r\nServer=/srv/lab \r\r\n",
+        "[Connection]\rUser=   \rServer=/srv/lab \r\r",
+        "[Connection]\nUser=   \r\r\nServer=/srv/lab \n\r",
+    };
+    for (const char* content : files) {
+        SCOPED_TRACE(content);
+        TempConfig cfg;
+        writeFile(SettingsFile("App"), content);
+        EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
+        SaveSetting("App", "Connection", "UserName", "lab");
+        EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
+        EXPECT_EQ(GetSetting("App", "Connection", "User"), QString("   "));
+        EXPECT_EQ(GetSetting("App", "Connection", "UserName"), QString("lab"));
+    }
 }
 
 TEST(Settings, SaveReplacesOrAddsAndKeepsOthers)
