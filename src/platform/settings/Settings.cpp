@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -29,20 +30,8 @@ QStringList readFile(const QString& path)
         return {};
     // A line ends at LF, CR LF or a lone CR (an old editor's line end, or CR CR LF from two
     // conversions): no value keeps a CR, so saving another value (which writes LF) changes none.
-    const QString text = QString::fromUtf8(f.readAll());
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    lines << text.mid(start);
-    return lines;
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return QString::fromUtf8(f.readAll()).split(lineEnd);
 }
 
 QStringList readLines(const QString& path)
