@@ -6,6 +6,7 @@
 #include "support/ResultWindowTest.h"
 
 #include "platform/family/Quindle.h"
+#include "platform/report/ReportFixture.h"
 
 #include <QRegularExpression>
 
@@ -14,19 +15,14 @@ using qm::forms::ScriptedUser;
 
 namespace {
 
-QString pdfTool(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(tool);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The words of a PDF that lie outside their page, as "word (x, y)".
 QStringList wordsOffThePage(const QString& pdf)
 {
-    const QString boxes = pdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {QStringLiteral("<pdftotext -bbox failed>")};
+    const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression page(QStringLiteral(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re"));
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="(-?[0-9.]+)" yMin="(-?[0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
@@ -62,8 +58,7 @@ protected:
         int resultIndex = 0;
         QString examId, windowName;
         if (!demo->EOF_()) {
-            resultIndex = qm::rt::CInt(qm::rt::Variant(qm::rt::TextOf(demo->Fields(0)).isEmpty() ? QStringLiteral("0")
-                                                                                                 : qm::rt::TextOf(demo->Fields(0))));
+            resultIndex = demo->Fields(0).isNull() ? 0 : qm::rt::CInt(demo->Fields(0));
             examId = qm::rt::TextOf(demo->Fields(1));
             windowName = qm::rt::TextOf(demo->Fields(2));
         }
@@ -140,7 +135,8 @@ TEST_F(EveryReportTest, EachReportPrintsWordsAClinicianReads)
         {"BleedingClottingTime", "LAB-1702", 0, {"BLEEDING TIME 2 min 30 sec", "CLOTTING TIME 9 min"}},
         {"CoombsTest", "LAB-1701", 0, {"DIRECT COOMB'S TEST NEGATIVE NEGATIVE"}},
         {"ExecutivePanel", "LAB-0453", 0, {"HBsAg Screening Non-reactive", "Drug Test Negative"}},
-        {"GramStain", "LAB-2411", 0, {"GRAM STAIN"}, {}, "cmdPrint", sample()},
+        {"GramStain", "LAB-2411", 0, {"Gram Stain Result GRAM NEGATIVE INTRACELLULAR DIPLOCOCCI", "Urethral discharge"}, {},
+         "cmdPrint", sample()},
         {"LabPrint_APTT", "LAB-2011", 0, {"Patient Value 38.2 secs.", "Comments: Not on heparin."}},
         {"LabPrint_Afb", "LAB-2454", 0, {"AFB RESULT 1+", "Ziehl-Neelsen"}},
         {"LabPrint_BodyFluid", "LAB-2151", 0, {"LDH 210 U/L < 200 U/L"}},
@@ -199,8 +195,10 @@ TEST_F(EveryReportTest, EachReportPrintsWordsAClinicianReads)
         {"LabPrint_WithCutOff_Whole", "LAB-0003", 1, {"Hepatitis B Surface Antigen", "S26-7001"}, {}, "cmdPrint", sample()},
         {"LabPrint_WithInterpretation", "LAB-2308", 1, {"Benign follicular nodule"}},
         {"LabPrint_WithInterpretation_Half", "LAB-2308", 0, {"Benign follicular nodule"}, {"Scanned signature"}},
-        {"LabPrint_With_NormalValues", "LAB-0001", 0, {"S26-7001"}, {}, "cmdPrint", sample()},
-        {"LabPrint_With_NormalValuesWholepage", "LAB-0001", 1, {"S26-7001"}, {}, "cmdPrint", sample()},
+        {"LabPrint_With_NormalValues", "LAB-0001", 0, {"Fasting Blood Sugar mmol/L 3.9-5.8 mg/dL 70 - 110", "S26-7001"}, {},
+         "cmdPrint", sample()},
+        {"LabPrint_With_NormalValuesWholepage", "LAB-0001", 1, {"Fasting Blood Sugar mmol/L 3.9-5.8", "S26-7001"}, {},
+         "cmdPrint", sample()},
         {"LabPrint_abg", "LAB-1802", 0,
          {"QUENMOOR GENERAL HOSPITAL", "DEPARTMENT OF PATHOLOGY AND LABORATORY MEDICINE", "PCO2 52 mmHg 35 - 45 mmHg"},
          {"DEPARTMENT OF LABORATORY MEDICINE"}},
@@ -211,6 +209,16 @@ TEST_F(EveryReportTest, EachReportPrintsWordsAClinicianReads)
     };
     // Storage forms: ticks joined by "|", a truth value, a group code left bare after its label.
     const QRegularExpression storage(QStringLiteral(R"((^|\s)[01]?(\|[01]?)+(\s|$)|\b(True|False)\b|: [01][ \t]*$)"), QRegularExpression::MultilineOption);
+    QStringList files = QDir(QStringLiteral(QM_SOURCE_DIR "/reports")).entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    for (QString& f : files)
+        f.chop(4);
+    QStringList tried;
+    for (const Row& r : rows)
+        tried << QString::fromLatin1(r.report);
+    files.sort();
+    tried.sort();
+    EXPECT_EQ(tried.join(QLatin1Char(' ')).toStdString(), files.join(QLatin1Char(' ')).toStdString());
+
     for (const Row& r : rows) {
         const QString request = QString::fromLatin1(r.request);
         SCOPED_TRACE(std::string(r.report) + " " + r.request);
@@ -221,7 +229,7 @@ TEST_F(EveryReportTest, EachReportPrintsWordsAClinicianReads)
             ADD_FAILURE() << "printed: " << printedFiles().join(QLatin1Char(' ')).toStdString();
             continue;
         }
-        QString text = pdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(prints.path()).filePath(pdf), QStringLiteral("-")});
+        QString text = qm::report::test::pdfText(QDir(prints.path()).filePath(pdf));
         text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
         text.replace(QRegularExpression(QStringLiteral(" ?\\n ?")), QStringLiteral("\n"));
         const QString flat = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
