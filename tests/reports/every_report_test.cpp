@@ -140,7 +140,7 @@ TEST_F(EveryReportTest, EachReportPrintsWordsAClinicianReads)
         {"LabPrint_APTT", "LAB-2011", 0, {"Patient Value 38.2 secs.", "Comments: Not on heparin."}},
         {"LabPrint_Afb", "LAB-2454", 0, {"AFB RESULT 1+", "Ziehl-Neelsen"}},
         {"LabPrint_BodyFluid", "LAB-2151", 0, {"LDH 210 U/L < 200 U/L"}},
-        {"LabPrint_CS", "LAB-2202", 0, {"Staphylococcus aureus", "Gentamicin S S", "Ampicillin R"}},
+        {"LabPrint_CS", "LAB-2202", 0, {"Staphylococcus aureus", "Gentamicin S S", "Ampicillin R"}, {"R*", "S*"}},
         {"LabPrint_CS_WholePage", "LAB-2202", 1, {"Staphylococcus aureus", "Ciprofloxacin I", "Disk diffusion"}},
         {"LabPrint_Campath", "LAB-0605", 0, {"CD3+ T cells 72", "CD52 expression"}, {}, "cmdSave", sample("txtAccNum", {"72"})},
         {"LabPrint_Cerb", "LAB-2403", 0, {"C-erb score: 3+ (Positive)", "S26-1201 B2"}},
