@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <limits>
 
@@ -593,9 +594,11 @@ bool PostgresBackend::reviveIfIdle()
             return false; // a transaction of the builder's own: never left for a new connection
         // A server that restarted or ended this session has said so and closed the socket; what
         // waits there is read without blocking, a closing notice first, then the end.
-        for (int i = 0; i < 3 && PQstatus(m_conn) == CONNECTION_OK; ++i)
-            if (PQconsumeInput(m_conn) == 0)
+        for (int i = 0; i < 3 && PQstatus(m_conn) == CONNECTION_OK; ++i) {
+            pollfd waiting{PQsocket(m_conn), POLLIN, 0};
+            if (poll(&waiting, 1, 0) <= 0 || PQconsumeInput(m_conn) == 0)
                 break;
+        }
         if (PQstatus(m_conn) == CONNECTION_OK)
             return true;
     }
