@@ -90,18 +90,6 @@ void PgServer::start()
         if (chown(templ.constData(), pw->pw_uid, pw->pw_gid) != 0)
             throw std::runtime_error("cannot hand the test server's folder to the 'postgres' account");
     }
-    const auto run = [&](const QString& program, const QStringList& args) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setWorkingDirectory(m_base);
-        const QString path = program.startsWith(QLatin1Char('/')) ? program : QDir(m_bin).filePath(program);
-        if (m_asPostgresUser)
-            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} + args);
-        else
-            p.start(path, args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            throw std::runtime_error(text(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAll())));
-    };
     const QString data = m_base + QStringLiteral("/data");
     run(QStringLiteral("initdb"), {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
                                    QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
@@ -123,14 +111,21 @@ void PgServer::start()
                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
                   QStringLiteral("-keyout"), m_base + QStringLiteral("/server.key"),
                   QStringLiteral("-out"), m_base + QStringLiteral("/server.crt")});
-    m_port = freePort();
-    run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-l"), m_base + QStringLiteral("/server.log"),
-                                   QStringLiteral("-w"), QStringLiteral("-o"),
-                                   QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c ssl=on "
-                                                  "-c ssl_cert_file=%1/server.crt -c ssl_key_file=%1/server.key "
-                                                  "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
-                                                  "-c max_connections=40 -c shared_buffers=16MB").arg(m_base).arg(m_port),
-                                   QStringLiteral("start")});
+    // Another program can take the free port before the server binds it: then another port.
+    for (int attempt = 1;; ++attempt) {
+        m_port = freePort();
+        const qint64 logBefore = QFileInfo(m_base + QStringLiteral("/server.log")).size();
+        try {
+            launch();
+            break;
+        } catch (const std::runtime_error&) {
+            QFile log(m_base + QStringLiteral("/server.log"));
+            const bool taken = log.open(QIODevice::ReadOnly) && log.seek(logBefore)
+                && log.readAll().contains("already in use");
+            if (!taken || attempt == 10)
+                throw;
+        }
+    }
     m_running = true;
 
     // A test program that crashes never gets to stop its server at exit: a watcher does then.
@@ -152,16 +147,48 @@ void PgServer::start()
     admin(roles);
 }
 
+void PgServer::run(const QString& program, const QStringList& args) const
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(m_base);
+    const QString path = program.startsWith(QLatin1Char('/')) ? program : QDir(m_bin).filePath(program);
+    if (m_asPostgresUser)
+        p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} + args);
+    else
+        p.start(path, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error(text(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAll())));
+}
+
+void PgServer::launch() const
+{
+    run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_base + QStringLiteral("/data"), QStringLiteral("-l"),
+                                   m_base + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-o"),
+                                   QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c ssl=on "
+                                                  "-c ssl_cert_file=%1/server.crt -c ssl_key_file=%1/server.key "
+                                                  "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
+                                                  "-c max_connections=40 -c shared_buffers=16MB").arg(m_base).arg(m_port),
+                                   QStringLiteral("start")});
+}
+
+void PgServer::restart()
+{
+    run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_base + QStringLiteral("/data"), QStringLiteral("-m"),
+                                   QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
+    launch();
+}
+
 QString PgServer::connectionString() const
 {
     return QStringLiteral("Provider=SQLOLEDB.8;User ID=%1;Password =%2;Persist Security Info=False;"
                           "Initial Catalog=LABORATORY;Data Source=%3").arg(user(), password(), server());
 }
 
-void PgServer::admin(const QString& sql) const
+void PgServer::admin(const QString& sql, const QString& database) const
 {
     const data::ConnectionString cs(QStringLiteral("User ID=postgres;Data Source=") + server());
-    const auto be = data::PostgresBackend::open(cs, QStringLiteral("postgres"));
+    const auto be = data::PostgresBackend::open(cs, database);
     be->runRaw(sql.toUtf8().constData(), QStringLiteral("Test server set-up"));
 }
 

@@ -4,6 +4,7 @@
 // the local address), started on first use and stopped when the program ends. The server refuses to run as root; a root test run (CI) runs it as the
 // unprivileged "postgres" account of Debian's package, in a folder that account owns.
 #include <QString>
+#include <QStringList>
 
 namespace qm::test {
 
@@ -26,14 +27,18 @@ public:
     // Whether this test program runs its window and entry tests on this server rather than on
     // the embedded database: QM_TEST_ENGINE=postgres (the ctest runs named *_on_postgres).
     static bool chosenForTests() { return qEnvironmentVariable("QM_TEST_ENGINE") == QLatin1String("postgres"); }
-    // Runs statements as the cluster's superuser in its "postgres" database.
-    void admin(const QString& sql) const;
+    // Runs statements as the cluster's superuser, in its "postgres" database unless told.
+    void admin(const QString& sql, const QString& database = QStringLiteral("postgres")) const;
+    // Stops the server, ending every session, and starts it again on the same port.
+    void restart();
 
     ~PgServer();
 
 private:
     PgServer() = default;
     void start();
+    void launch() const;
+    void run(const QString& program, const QStringList& args) const;
     QString stopCommand() const;
 
     QString m_base;

@@ -106,8 +106,14 @@ bool Save_Verification(const QString& RequestNum, const QString& VerifierID)
 
 bool Report_SaveError(const QString& description, bool rollback, int number)
 {
-    if (rollback && HasConnection() && cnLab().InTransaction())
-        cnLab().RollbackTrans();
+    // The first cause is what the user hears; a rollback that fails as well is only logged.
+    if (rollback && HasConnection() && cnLab().InTransaction()) {
+        try {
+            cnLab().RollbackTrans();
+        } catch (const rt::RuntimeError& e) {
+            qWarning("%s", qPrintable(e.description()));
+        }
+    }
     // The commit failed where the data layer could not find out whether it took effect.
     const QString text = number == data::errCommitUnknown
         ? QStringLiteral("It is not known whether the data was saved! Reopen the request to check. Error: [")

@@ -26,7 +26,10 @@ std::unique_ptr<Backend> openBackend(const ConnectionString& cs)
     const QFileInfo info(source);
     if (info.isDir())
         return SqliteBackend::openFolder(source);
-    if (source.contains(QLatin1Char('/')) || info.exists())
+    if (info.exists())
+        fail(QStringLiteral("The database folder '%1' is a file, not a folder: the Server setting names the folder "
+                            "that holds Quenmoor.db.").arg(source));
+    if (source.contains(QLatin1Char('/')))
         fail(QStringLiteral("The database folder '%1' does not exist.").arg(source));
     fail(QStringLiteral("Database server '%1' cannot be reached: it is not a server name.").arg(source));
 }

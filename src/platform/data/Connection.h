@@ -17,8 +17,8 @@ namespace qm::data {
 
 class Backend;
 
-// A commit failed and whether it took effect cannot be found out (the disk cannot be read); the
-// request must be opened again to see what was saved.
+// A commit failed and whether it took effect cannot be found out (the disk cannot be read, the
+// server cannot be reached again); the request must be opened again to see what was saved.
 constexpr int errCommitUnknown = -2147217899;
 
 class Connection {

@@ -1,5 +1,6 @@
 #include "platform/data/PostgresBackend.h"
 
+#include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/PgSqlText.h"
 #include "platform/data/SqlText.h"
@@ -8,9 +9,11 @@
 
 #include <QFileInfo>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <limits>
 
@@ -28,6 +31,10 @@ constexpr int kStatementCacheSize = 400;
 constexpr const char* kSessionOptions =
     "-c search_path=laboratory,patient_data,build_file,inventory,public -c DateStyle=ISO,MDY "
     "-c plan_cache_mode=force_generic_plan";
+// A save waits for another workstation's save as long as on the embedded database, then gives up.
+int g_lockWaitMs = 15000;
+constexpr const char* kLockNotAvailable = "55P03";
+constexpr const char* kUniqueViolation = "23505";
 
 constexpr Oid kBoolOid = 16, kInt8Oid = 20, kInt2Oid = 21, kInt4Oid = 23, kTextOid = 25, kOidOid = 26,
               kFloat4Oid = 700, kFloat8Oid = 701, kDateOid = 1082, kTimestampOid = 1114,
@@ -35,13 +42,30 @@ constexpr Oid kBoolOid = 16, kInt8Oid = 20, kInt2Oid = 21, kInt4Oid = 23, kTextO
 
 [[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
 
+bool hasState(const PGresult* r, const char* sqlState)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state && qstrcmp(state, sqlState) == 0;
+}
+
 QString serverMessage(const PGresult* r, PGconn* conn)
 {
     const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString text = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
     if (PQstatus(conn) == CONNECTION_BAD)
         text = QStringLiteral("the connection to the database server was lost (%1)").arg(text);
+    else if (hasState(r, kLockNotAvailable))
+        text += QStringLiteral(" (another workstation is saving; try again)");
     return text;
+}
+
+QString unreachable(const QString& source, PGconn* conn)
+{
+    QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    const QString password = QString::fromUtf8(PQpass(conn) ? PQpass(conn) : "");
+    if (!password.isEmpty())
+        msg.replace(password, QStringLiteral("***"));
+    return QStringLiteral("Database server '%1' cannot be reached: %2").arg(source, msg);
 }
 
 struct Result {
@@ -176,13 +200,25 @@ bool parsePgTarget(const QString& source, PgTarget* target)
 
 QByteArray pgSslMode(const ConnectionString& cs)
 {
-    const QString encrypt = cs.value(QStringLiteral("Encrypt")).trimmed().toLower();
+    const QString given = cs.value(QStringLiteral("Encrypt")).trimmed();
+    const QString encrypt = given.toLower();
+    static const QStringList required{QStringLiteral("yes"), QStringLiteral("true"), QStringLiteral("1"),
+                                      QStringLiteral("on"), QStringLiteral("required"), QStringLiteral("require"),
+                                      QStringLiteral("mandatory")};
+    static const QStringList offered{QString(), QStringLiteral("no"), QStringLiteral("false"), QStringLiteral("0"),
+                                     QStringLiteral("off"), QStringLiteral("optional")};
     if (encrypt == QLatin1String("strict"))
         return "verify-full";
-    if (encrypt == QLatin1String("yes") || encrypt == QLatin1String("true") || encrypt == QLatin1String("mandatory"))
+    if (required.contains(encrypt))
         return "require";
-    return "prefer";
+    if (offered.contains(encrypt))
+        return "prefer";
+    // A value that is not understood must not quietly connect in plain text.
+    fail(QStringLiteral("The connection setting Encrypt=%1 is not known. It takes yes (also true, 1, on, "
+                        "required, mandatory), no (also false, 0, off, optional) or strict.").arg(given));
 }
+
+void setServerLockWait(int milliseconds) { g_lockWaitMs = milliseconds; }
 
 struct PostgresBackend::Prepared {
     QByteArray name; // empty: run without preparing (statements the server does not plan)
@@ -219,6 +255,7 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const ConnectionString& c
         dbname = QStringLiteral("laboratory");
 
     const QByteArray sslmode = pgSslMode(cs);
+    const QByteArray options = QByteArray(kSessionOptions) + " -c lock_timeout=" + QByteArray::number(g_lockWaitMs);
 
     const QByteArray host = target.host.toUtf8(), port = target.port.toUtf8(), db = dbname.toUtf8();
     const QString user = cs.userId();
@@ -226,7 +263,7 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const ConnectionString& c
     std::vector<const char*> keys{"host", "dbname", "sslmode", "connect_timeout", "application_name",
                                   "client_encoding", "options"};
     std::vector<const char*> values{host.constData(), db.constData(), sslmode.constData(), "15", "quenmoor", "UTF8",
-                                    kSessionOptions};
+                                    options.constData()};
     if (!port.isEmpty()) {
         keys.push_back("port");
         values.push_back(port.constData());
@@ -244,14 +281,13 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const ConnectionString& c
     if (!conn)
         fail(QStringLiteral("Database server '%1' cannot be reached: out of memory.").arg(source));
     if (PQstatus(conn) != CONNECTION_OK) {
-        QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        if (!password.isEmpty())
-            msg.replace(QString::fromUtf8(password), QStringLiteral("***"));
+        const QString msg = unreachable(source, conn);
         PQfinish(conn);
-        fail(QStringLiteral("Database server '%1' cannot be reached: %2").arg(source, msg));
+        fail(msg);
     }
     PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
     std::unique_ptr<PostgresBackend> backend(new PostgresBackend(conn));
+    backend->m_source = source;
     backend->loadSpellings();
     return backend;
 }
@@ -260,10 +296,12 @@ bool PostgresBackend::usesTls() const { return PQsslInUse(m_conn) == 1; }
 
 void PostgresBackend::loadSpellings()
 {
-    Result r{PQexec(m_conn, "SELECT coalesce(to_regtype('citext')::oid, 0), to_regclass('public.qm_spellings') IS NOT NULL")};
+    Result r{PQexec(m_conn, "SELECT coalesce(to_regtype('citext')::oid, 0), to_regclass('public.qm_spellings') IS NOT NULL, "
+                            "to_regclass('laboratory.sys_commits') IS NOT NULL")};
     if (!isOk(r.r))
         fail(QStringLiteral("Opening the database failed: %1").arg(serverMessage(r.r, m_conn)));
     m_citextOid = QByteArray(PQgetvalue(r.r, 0, 0)).toUInt();
+    m_commitMarks = PQgetvalue(r.r, 0, 2)[0] == 't';
     if (PQgetvalue(r.r, 0, 1)[0] != 't')
         return;
     Result names{PQexec(m_conn, "SELECT spelling FROM public.qm_spellings")};
@@ -389,33 +427,49 @@ std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt
 {
     if (QString procedureName; execCallOf(sql, params.size(), &procedureName))
         return callProcedure(procedureName, params);
+    const bool idle = reviveIfIdle();
     requireLiveTransaction();
     const QString what = QStringLiteral("The statement \"%1\"").arg(statementSummary(sql));
     const std::vector<PgStatement> script = mapPgScript(sql);
     size_t total = 0;
-    for (const PgStatement& st : script)
+    bool onlyReads = true;
+    for (const PgStatement& st : script) {
         total += st.ordinals.size();
+        onlyReads = onlyReads && st.onlyReads;
+    }
     if (total != params.size())
         fail(QStringLiteral("%1 has %2 placeholders for %3 values.").arg(what).arg(total).arg(params.size()));
     std::vector<QByteArray> texts;
     texts.reserve(params.size());
     for (const rt::Variant& v : params)
         texts.push_back(valueText(statementValue(v)));
-    std::shared_ptr<Recordset> result;
-    for (const PgStatement& st : script) {
-        std::vector<const char*> values;
-        std::vector<int> lengths;
-        for (int k : st.ordinals) {
-            const rt::Variant& v = params[static_cast<size_t>(k)];
-            const QByteArray& t = texts[static_cast<size_t>(k)];
-            values.push_back(v.isNull() || v.isEmpty() ? nullptr : t.constData());
-            lengths.push_back(static_cast<int>(t.size()));
+    const auto runAll = [&] {
+        std::shared_ptr<Recordset> result;
+        for (const PgStatement& st : script) {
+            std::vector<const char*> values;
+            std::vector<int> lengths;
+            for (int k : st.ordinals) {
+                const rt::Variant& v = params[static_cast<size_t>(k)];
+                const QByteArray& t = texts[static_cast<size_t>(k)];
+                values.push_back(v.isNull() || v.isEmpty() ? nullptr : t.constData());
+                lengths.push_back(static_cast<int>(t.size()));
+            }
+            const std::vector<unsigned> types(st.ordinals.size(), 0);
+            if (auto rs = run(st, types, values, lengths, what))
+                result = rs;
         }
-        const std::vector<unsigned> types(st.ordinals.size(), 0);
-        if (auto rs = run(st, types, values, lengths, what))
-            result = rs;
+        return result ? result : std::make_shared<Recordset>();
+    };
+    try {
+        return runAll();
+    } catch (const rt::RuntimeError&) {
+        // A read outside a transaction is asked again on a new connection; a write may have
+        // taken effect before the connection broke.
+        if (!idle || !onlyReads || PQstatus(m_conn) != CONNECTION_BAD)
+            throw;
     }
-    return result ? result : std::make_shared<Recordset>();
+    reconnect();
+    return runAll();
 }
 
 PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
@@ -454,6 +508,7 @@ PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
 
 std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, const rt::VariantList& params)
 {
+    const bool idle = reviveIfIdle();
     requireLiveTransaction();
     Procedure& proc = procedure(name);
     const std::vector<BoundValue> bound = procedureValues(proc.params, params, proc.name);
@@ -485,15 +540,14 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
     const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
     if (mode == Savepoint)
         runRaw("SAVEPOINT qm_procedure", what);
-    else if (mode == Own)
-        {
-        runRaw("BEGIN", what);
+    else if (mode == Own) {
+        begin(what, idle);
         if (!proc.onlyReads)
             runRaw(kSaveLock, what);
     }
 
-    std::shared_ptr<Recordset> result;
-    try {
+    const auto runBody = [&] {
+        std::shared_ptr<Recordset> result;
         for (size_t s = 0; s < proc.body.size(); ++s) {
             const std::vector<int>& args = proc.arguments[s];
             std::vector<const char*> values;
@@ -508,34 +562,89 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
             if (auto rs = run(proc.body[s], types, values, lengths, what))
                 result = rs;
         }
+        return result;
+    };
+    std::shared_ptr<Recordset> result;
+    try {
+        result = runBody();
     } catch (...) {
         if (mode == Savepoint)
             PQclear(PQexec(m_conn, "ROLLBACK TO qm_procedure; RELEASE qm_procedure"));
         else if (mode == Own)
             PQclear(PQexec(m_conn, "ROLLBACK"));
-        throw;
+        // One read, outside a transaction, is asked again on a new connection.
+        if (mode != None || !idle || PQstatus(m_conn) != CONNECTION_BAD)
+            throw;
+        reconnect();
+        result = runBody();
     }
-    if (mode == Savepoint) {
+    if (mode == Savepoint)
         runRaw("RELEASE qm_procedure", what);
-    } else if (mode == Own) {
-        Result r{PQexec(m_conn, "COMMIT")};
-        if (!isOk(r.r) || qstrcmp(PQcmdStatus(r.r), "COMMIT") != 0) {
-            const QString msg = serverMessage(r.r, m_conn);
-            PQclear(PQexec(m_conn, "ROLLBACK"));
-            fail(QStringLiteral("%1 failed: %2").arg(what, msg));
-        }
-    }
+    else if (mode == Own)
+        commitMarked(what, !proc.onlyReads);
     return result ? result : std::make_shared<Recordset>();
+}
+
+bool PostgresBackend::reviveIfIdle()
+{
+    if (m_inTransaction)
+        return false;
+    if (PQstatus(m_conn) == CONNECTION_OK) {
+        if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+            return false; // a transaction of the builder's own: never left for a new connection
+        // A server that restarted or ended this session has said so and closed the socket; what
+        // waits there is read without blocking, a closing notice first, then the end.
+        for (int i = 0; i < 3 && PQstatus(m_conn) == CONNECTION_OK; ++i) {
+            pollfd waiting{PQsocket(m_conn), POLLIN, 0};
+            if (poll(&waiting, 1, 0) <= 0 || PQconsumeInput(m_conn) == 0)
+                break;
+        }
+        if (PQstatus(m_conn) == CONNECTION_OK)
+            return true;
+    }
+    reconnect();
+    return true;
+}
+
+void PostgresBackend::reconnect()
+{
+    // The same settings; statements prepared on the old session are gone with it.
+    m_prepared.clear();
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        fail(unreachable(m_source, m_conn));
+}
+
+void PostgresBackend::begin(const QString& what, bool mayReconnect)
+{
+    Result r{PQexec(m_conn, "BEGIN")};
+    if (isOk(r.r))
+        return;
+    // Nothing was sent before BEGIN: a connection found broken now is replaced without loss.
+    if (mayReconnect && PQstatus(m_conn) == CONNECTION_BAD) {
+        reconnect();
+        runRaw("BEGIN", what);
+        return;
+    }
+    fail(QStringLiteral("%1 failed: %2").arg(what, serverMessage(r.r, m_conn)));
+}
+
+void PostgresBackend::rollbackQuietly()
+{
+    if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        PQclear(PQexec(m_conn, "ROLLBACK"));
 }
 
 void PostgresBackend::beginTransaction()
 {
-    runRaw("BEGIN", QStringLiteral("Starting a transaction"));
+    const QString what = QStringLiteral("Starting a transaction");
+    begin(what, reviveIfIdle());
     m_inTransaction = true;
     try {
-        runRaw(kSaveLock, QStringLiteral("Starting a transaction"));
+        runRaw(kSaveLock, what);
     } catch (...) {
-        rollbackTransaction();
+        m_inTransaction = false;
+        rollbackQuietly(); // the cause is what the caller hears
         throw;
     }
 }
@@ -543,19 +652,88 @@ void PostgresBackend::beginTransaction()
 void PostgresBackend::commitTransaction()
 {
     m_inTransaction = false;
+    commitMarked(QStringLiteral("Saving the transaction"), true);
+}
+
+void PostgresBackend::commitMarked(const QString& what, bool mark)
+{
+    const QString ended = QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved.");
+    if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        rollbackQuietly();
+        fail(ended);
+    }
+    // When the answer to COMMIT is lost with the connection, the transaction's own mark, looked
+    // for on a new connection, tells whether it took effect. Marks older than a day are dropped.
+    QByteArray token;
+    if (mark && m_commitMarks) {
+        token = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+              + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        const char* values[1] = {token.constData()};
+        Result old{PQexec(m_conn, "DELETE FROM laboratory.sys_commits WHERE made < now() - interval '1 day'")};
+        Result added{isOk(old.r) ? PQexecParams(m_conn, "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())",
+                                                1, nullptr, values, nullptr, nullptr, 0)
+                                 : nullptr};
+        if (!isOk(added.r)) {
+            const QString msg = serverMessage(added.r ? added.r : old.r, m_conn);
+            qWarning("Recording the commit failed: %s", qPrintable(msg));
+            rollbackQuietly();
+            fail(QStringLiteral("%1 failed: %2").arg(what, msg));
+        }
+    }
     Result r{PQexec(m_conn, "COMMIT")};
-    if (!isOk(r.r))
-        fail(QStringLiteral("Saving the transaction failed: %1").arg(serverMessage(r.r, m_conn)));
-    // The server answers COMMIT of a transaction that an error ended with ROLLBACK.
-    if (qstrcmp(PQcmdStatus(r.r), "COMMIT") != 0)
-        fail(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved."));
+    if (isOk(r.r)) {
+        // The server answers COMMIT of a transaction that an error ended with ROLLBACK.
+        if (qstrcmp(PQcmdStatus(r.r), "COMMIT") != 0)
+            fail(ended);
+        return;
+    }
+    const QString failure = QStringLiteral("%1 failed: %2").arg(what, serverMessage(r.r, m_conn));
+    if (PQstatus(m_conn) == CONNECTION_OK) { // the server refused it: nothing was saved
+        rollbackQuietly();
+        fail(failure);
+    }
+    switch (lostCommit(token)) {
+    case CommitOutcome::Saved: return;
+    case CommitOutcome::NotSaved: fail(failure);
+    case CommitOutcome::Unknown: break;
+    }
+    rt::raise(errCommitUnknown, failure);
+}
+
+PostgresBackend::CommitOutcome PostgresBackend::lostCommit(const QByteArray& token)
+{
+    if (token.isEmpty())
+        return CommitOutcome::Unknown;
+    try {
+        reconnect();
+    } catch (const rt::RuntimeError&) {
+        return CommitOutcome::Unknown;
+    }
+    // While the lost transaction is still ending on the server, its mark holds the key: writing
+    // the same key waits for it (as long as any lock wait) and then fails if it was saved.
+    {
+        Result begun{PQexec(m_conn, "BEGIN")};
+        if (!isOk(begun.r))
+            return CommitOutcome::Unknown;
+    }
+    const char* values[1] = {token.constData()};
+    Result probe{PQexecParams(m_conn, "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())", 1, nullptr,
+                              values, nullptr, nullptr, 0)};
+    const CommitOutcome outcome = isOk(probe.r)                      ? CommitOutcome::NotSaved
+                                : hasState(probe.r, kUniqueViolation) ? CommitOutcome::Saved
+                                                                       : CommitOutcome::Unknown;
+    rollbackQuietly();
+    return outcome;
 }
 
 void PostgresBackend::rollbackTransaction()
 {
     m_inTransaction = false;
-    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
-        runRaw("ROLLBACK", QStringLiteral("Rolling back the transaction"));
+    if (PQstatus(m_conn) != CONNECTION_OK || PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        return; // a lost connection took the transaction with it: that is no failure of its own
+    Result r{PQexec(m_conn, "ROLLBACK")};
+    if (!isOk(r.r) && PQstatus(m_conn) == CONNECTION_OK)
+        fail(QStringLiteral("Rolling back the transaction failed: %1").arg(serverMessage(r.r, m_conn)));
 }
 
 } // namespace qm::data

@@ -26,10 +26,14 @@ struct PgTarget {
 };
 // True when `source` names a server rather than an embedded database folder.
 bool parsePgTarget(const QString& source, PgTarget* target);
-// libpq's sslmode for the string's "Encrypt": TLS when the server offers it ("prefer"), required
-// ("yes", "true", "mandatory": "require"), or required with the server's certificate checked
-// ("strict": "verify-full").
+// libpq's sslmode for the string's "Encrypt": TLS when the server offers it ("prefer": no, false,
+// 0, off, optional, or none given), required ("require": yes, true, 1, on, required, mandatory), or
+// required with the server's certificate checked ("strict": "verify-full"). Any other value is an
+// error that names the values it takes.
 QByteArray pgSslMode(const ConnectionString& cs);
+// How long a statement waits for a lock another connection holds (a save waiting for another
+// workstation's save) before it fails; 15 s. Connections opened afterwards take the new value.
+void setServerLockWait(int milliseconds);
 
 class PostgresBackend : public Backend {
 public:
@@ -58,8 +62,18 @@ public:
     struct Procedure;
 
 private:
+    enum class CommitOutcome { Saved, NotSaved, Unknown };
+
     explicit PostgresBackend(pg_conn* conn);
     void loadSpellings();
+    // Outside a transaction, a connection the server has closed is opened again with the same
+    // settings; returns whether no transaction is open (a read may then be asked again).
+    bool reviveIfIdle();
+    void reconnect();
+    void begin(const QString& what, bool mayReconnect);
+    void rollbackQuietly();
+    void commitMarked(const QString& what, bool mark);
+    CommitOutcome lostCommit(const QByteArray& token);
     void requireLiveTransaction() const;
     Prepared& prepared(const PgStatement& st, const std::vector<unsigned>& types);
     std::shared_ptr<Recordset> run(const PgStatement& st, const std::vector<unsigned>& types,
@@ -68,7 +82,9 @@ private:
     Procedure& procedure(const QString& name);
 
     pg_conn* m_conn = nullptr;
+    QString m_source; // the "Server" value, for messages
     bool m_inTransaction = false;
+    bool m_commitMarks = false;
     unsigned m_citextOid = 0;
     int m_nextStatement = 0;
     QHash<QByteArray, std::shared_ptr<Prepared>> m_prepared;

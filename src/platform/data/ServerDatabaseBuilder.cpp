@@ -136,6 +136,10 @@ void BuildServerDatabase(const QString& connectionString, const QString& sourceD
         buildSchema(*be, sourceDir, name, &spellings);
 
     setSearchPath(*be, QStringLiteral("laboratory"));
+    // Each save's mark, so that a save whose answer was lost with the connection can be looked up.
+    be->runRaw("CREATE TABLE laboratory.sys_commits (token text PRIMARY KEY, made timestamptz NOT NULL)",
+               QStringLiteral("Creating the commit records"));
+    be->runRaw("CREATE INDEX sys_commits_made ON laboratory.sys_commits (made)", QStringLiteral("Creating the commit records"));
     if (withDemoData)
         for (const QString& path : demoScripts(sourceDir))
             be->runScript(readSourceFile(path), QFileInfo(path).fileName());

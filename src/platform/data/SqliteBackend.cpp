@@ -150,6 +150,15 @@ bool parseDateText(const QString& text, rt::Date* out)
     return true;
 }
 
+// The server cannot keep a NUL in a text and would cut it there: both engines refuse it alike.
+SqlValue textValue(const QString& text)
+{
+    if (text.contains(QChar(0)))
+        fail(QStringLiteral("A text holds the character NUL (code 0), which the database cannot keep; "
+                            "remove it and try again."));
+    return SqlValue::string(text);
+}
+
 SqlValue plainValue(const rt::Variant& v)
 {
     switch (v.type()) {
@@ -160,7 +169,7 @@ SqlValue plainValue(const rt::Variant& v)
     case rt::VarType::Long: return SqlValue::integer(v.asLong());
     case rt::VarType::Double: return SqlValue::real(v.asDouble());
     case rt::VarType::Date: return SqlValue::string(isoText(v.asDate()));
-    case rt::VarType::String: return SqlValue::string(v.asString());
+    case rt::VarType::String: return textValue(v.asString());
     }
     return {};
 }
@@ -200,7 +209,7 @@ SqlValue paramValue(const rt::Variant& v, const ProcedureParam& p, const QString
     switch (p.kind) {
     case Kind::Text:
         if (v.isText())
-            return SqlValue::string(v.asString());
+            return textValue(v.asString());
         if (v.isDate())
             return SqlValue::string(isoText(v.asDate()));
         return SqlValue::string(numberText(v));
@@ -598,6 +607,17 @@ bool onlyReads(const SqliteBackend::Script& script)
     return true;
 }
 
+// A full or failing disk is told in a plain sentence; the statement that met it goes to the log.
+[[noreturn]] void failStep(sqlite3* db, const QString& what)
+{
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    if (code == SQLITE_FULL || code == SQLITE_IOERR) {
+        qWarning("%s failed: %s", qPrintable(what), sqlite3_errmsg(db));
+        fail(QStringLiteral("Writing the database failed: %1").arg(sqliteMessage(db)));
+    }
+    fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
+}
+
 // Binds the values of one piece: `bind(stmt, piece)` fills its parameters.
 template <typename Bind>
 std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script, Bind bind, const QString& what)
@@ -609,7 +629,7 @@ std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script,
             if (rc == SQLITE_DONE)
                 break;
             if (rc != SQLITE_OK)
-                fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
+                failStep(db, what);
         }
         SqliteBackend::Script::Piece& piece = script.pieces[k];
         sqlite3_stmt* stmt = piece.stmt;
@@ -639,7 +659,7 @@ std::shared_ptr<Recordset> runScript(sqlite3* db, SqliteBackend::Script& script,
             rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE)
-            fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(db)));
+            failStep(db, what);
         if (columns > 0)
             result = std::make_shared<Recordset>(piece.names, std::move(rows));
     }
@@ -809,7 +829,7 @@ void SqliteBackend::exec(const char* sql, const QString& what)
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
-        fail(QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(m_db)));
+        failStep(m_db, what);
     }
 }
 
@@ -1006,6 +1026,14 @@ void SqliteBackend::commitChecked(const QString& what)
         execute(QStringLiteral("DELETE FROM sys_commits WHERE made < julianday('now') - 1; "
                                "INSERT INTO sys_commits (token, made) VALUES (?, julianday('now'))"),
                 {QString::fromLatin1(token)});
+    } catch (const rt::RuntimeError& e) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The mark is the component's own statement: the user hears the save failed, not its text.
+        const QString prefix = QStringLiteral(" failed: ");
+        if (!e.description().startsWith(QLatin1String("The statement ")) || !e.description().contains(prefix))
+            throw;
+        qWarning("%s", qPrintable(e.description()));
+        fail(QStringLiteral("%1 failed: %2").arg(what, e.description().section(prefix, 1)));
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -4,6 +4,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDateTime>
+#include <QFile>
 
 using namespace qm;
 using namespace qm::data;
@@ -31,11 +32,14 @@ TEST_P(ConnectionTest, OpensClosesAndRefusesANewStringWhileOpen)
 TEST_P(ConnectionTest, OpenFailuresNameTheSourceButNeverThePassword)
 {
     const QString password = QStringLiteral("s3cret!");
+    const QString aFile = dir.filePath(QStringLiteral("settings.txt"));
+    QFile(aFile).open(QIODevice::WriteOnly);
     const struct {
         QString source;
         QString expected;
     } cases[] = {
         {dir.filePath(QStringLiteral("nowhere")), QStringLiteral("does not exist")},
+        {aFile, QStringLiteral("is a file, not a folder")},
         {QStringLiteral("LABSERVER01.invalid"), QStringLiteral("Database server 'LABSERVER01.invalid' cannot be reached")},
         {dir.path(), QStringLiteral("has no Quenmoor.db")},
         {QString(), QStringLiteral("No database server or folder")},
@@ -130,6 +134,21 @@ TEST_P(ConnectionTest, ValuesKeepTheirTypesBothWays)
 
     // A whole number beyond 32 bits arrives as a Double.
     EXPECT_EQ(scalar(QStringLiteral("select 5000000000")), rt::Variant(5000000000.0));
+}
+
+TEST_P(ConnectionTest, ATextWithANulIsRefusedWithAMessageNotCut)
+{
+    cn->Execute(QStringLiteral("CREATE TABLE tbNotes (t TEXT)"));
+    const QString withNul = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    const rt::RuntimeError statement = errorOf([&] { cn->Execute(QStringLiteral("INSERT INTO tbNotes VALUES (?)"), {withNul}); });
+    EXPECT_EQ(statement.number(), rt::errDatabase);
+    EXPECT_TRUE(statement.description().contains(QStringLiteral("NUL"))) << qPrintable(statement.description());
+    const rt::RuntimeError procedure = errorOf([&] {
+        cn->CallProcedure(QStringLiteral("LAB_Save_VerifyResults"), {QStringLiteral("LAB-0001"), withNul});
+    });
+    EXPECT_TRUE(procedure.description().contains(QStringLiteral("NUL"))) << qPrintable(procedure.description());
+    EXPECT_EQ(count(QStringLiteral("tbNotes")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tbLabVerification WHERE VerifierID LIKE 'before%'")), rt::Variant(0));
 }
 
 TEST_P(ConnectionTest, TextComparesWithoutCaseAndTrailingBlanks)

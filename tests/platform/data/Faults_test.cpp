@@ -256,6 +256,9 @@ TEST_F(FaultTest, OnAFullDiskReadsWorkAndASaveSaysItWasNotSaved)
             EXPECT_NO_THROW(cn.CallProcedure(QStringLiteral("Lab_SearchMedTech"), {QString()}));
             const rt::RuntimeError e = errorOf([&] { saveAcrossTwoDatabases(cn, QStringLiteral("FULL")); });
             EXPECT_EQ(e.number(), rt::errDatabase) << qPrintable(e.description());
+            // A plain sentence: the statement that met the disk is for the log.
+            for (const char* internal : {"sys_commits", "INSERT", "DELETE", "UPDATE"})
+                EXPECT_FALSE(e.description().contains(QLatin1String(internal), Qt::CaseInsensitive)) << qPrintable(e.description());
             EXPECT_FALSE(cn.InTransaction());
         }
         faultvfs::uninstall();

@@ -96,10 +96,26 @@ TEST_F(ServerTest, TlsWhenOfferedOrRequired)
         {"Data Source=labdb;Encrypt=yes", "require"},
         {"Data Source=labdb;encrypt = True", "require"},
         {"Data Source=labdb;Encrypt=Mandatory", "require"},
+        {"Data Source=labdb;Encrypt=1", "require"},
+        {"Data Source=labdb;Encrypt=ON", "require"},
+        {"Data Source=labdb;Encrypt=required", "require"},
+        {"Data Source=labdb;Encrypt=0", "prefer"},
+        {"Data Source=labdb;Encrypt=off", "prefer"},
+        {"Data Source=labdb;Encrypt=Optional", "prefer"},
+        {"Data Source=labdb;Encrypt=false", "prefer"},
         {"Data Source=labdb;Encrypt=strict", "verify-full"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pgSslMode(ConnectionString(QString::fromLatin1(c.text))), QByteArray(c.mode)) << c.text;
+    // A value it does not know is refused before anything is sent, naming what it takes.
+    for (const char* unknown : {"maybe", "2", "enabled"}) {
+        const rt::RuntimeError e = errorOf([&] {
+            Connection c;
+            c.Open(stringWith(QStringLiteral("User ID=postgres;Encrypt=") + QLatin1String(unknown)));
+        });
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Encrypt=") + QLatin1String(unknown))) << qPrintable(e.description());
+        EXPECT_TRUE(e.description().contains(QStringLiteral("yes (also true, 1, on, required, mandatory), no"))) << qPrintable(e.description());
+    }
     // A Unix socket is local: no TLS there, also when it is required.
     const auto be = PostgresBackend::open(ConnectionString(stringWith(QStringLiteral("User ID=postgres;Encrypt=yes"))));
     EXPECT_FALSE(be->usesTls());
