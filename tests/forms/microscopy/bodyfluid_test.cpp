@@ -60,9 +60,15 @@ TEST_F(BodyFluidTest, TheSectionChoosesTheLayout)
         {"LAB-2150", "Clinical Microscopy", false}, {"LAB-2152", "HEMATOLOGY", true},
         {"LAB-2153", " HEMATOLOGY ", true},         {"LAB-2154", "Hematology", false},
         {"LAB-2155", "", false},
+        // Only blanks are trimmed: a tab or a line end leaves another section.
+        {"LAB-2153", "HEMATOLOGY\t", false},       {"LAB-2153", "HEMATOLOGY\r\n", false},
+        {"LAB-2153", "\tHEMATOLOGY", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.request);
+        SCOPED_TRACE(c.section);
+        if (QLatin1String(c.request) == QLatin1String("LAB-2153"))
+            exec(QStringLiteral("UPDATE BUILD_FILE..tbcoLabSection SET LabSection = ? WHERE SectionID = 'BFB'"),
+                 {QString::fromLatin1(c.section)});
         EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT s.LabSection FROM tbLabRequest r "
                                                        "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode "
                                                        "LEFT JOIN BUILD_FILE..tbcoLabSection s ON s.SectionID = e.SectionID "
