@@ -9,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QRegularExpression>
 #include <QVariant>
 
 using namespace qm;
@@ -23,13 +24,13 @@ QString numberText(double value)
 
 } // namespace
 
-StockCardPosting StockCardPosting::ForCurrentRequest(const QString& reagentCode,
+StockCardPosting StockCardPosting::ForCurrentRequest(const QString& reagentRef,
                                                      const QString& itemCode, double quantity,
                                                      double amount)
 {
     const RequestContext& c = modMain::ctx();
     StockCardPosting p;
-    p.ReagentRef = reagentCode.isEmpty() ? QString() : QStringLiteral("M") + reagentCode;
+    p.ReagentRef = reagentRef;
     p.RefNo = QStringLiteral("L") + c.strRequestNum;
     p.ItemCode = itemCode;
     p.PostDate = rt::ShortDate(rt::Date::today());
@@ -45,13 +46,22 @@ StockCardPosting StockCardPosting::ForCurrentRequest(const QString& reagentCode,
 
 namespace modMain {
 
+bool Result_Number(const QString& text, double& value)
+{
+    // Each comma has a digit before it and exactly three after.
+    static const QRegularExpression strayComma(QStringLiteral("(?<![0-9]),|,(?![0-9]{3}(?![0-9]))"));
+    if (text.contains(strayComma) || !rt::IsNumeric(text))
+        return false;
+    value = rt::CDbl(text);
+    return true;
+}
+
 QString Compute_Value(const QString& ValueA, const QString& ValueB, const QString& /*ExamCode*/,
                       std::int16_t Mode)
 {
-    if (!rt::IsNumeric(ValueA) || !rt::IsNumeric(ValueB))
+    double a = 0, b = 0;
+    if (!Result_Number(ValueA, a) || !Result_Number(ValueB, b))
         return {};
-    const double a = rt::CDbl(ValueA);
-    const double b = rt::CDbl(ValueB);
     if (a == 0)
         return {};
     // A value that overflows has no conversion.

@@ -43,14 +43,20 @@ struct StockCardPosting {
     QString Text33;
 
     // A posting of the current request: its reference, charge reference, employee, stock
-    // location and today's date filled from the request context.
-    static StockCardPosting ForCurrentRequest(const QString& reagentCode, const QString& itemCode,
+    // location and today's date filled from the request context; `reagentRef` as posted.
+    static StockCardPosting ForCurrentRequest(const QString& reagentRef, const QString& itemCode,
                                               double quantity, double amount);
 };
 
 namespace modMain {
 
-// B / A, or A x B for Mode 8, as "0.00"; empty text when either is not a number or A is zero.
+// A typed result as a number for conversions and flags: what IsNumeric and CDbl read, except
+// that a comma must separate thousands (three digits after it). "1,500" is 1500; "5,5" is a
+// decimal comma, no number here, which the runtime would read as 55.
+bool Result_Number(const QString& text, double& value);
+
+// B / A, or A x B for Mode 8, as "0.00"; empty text when either is not a result number (above)
+// or A is zero.
 QString Compute_Value(const QString& ValueA, const QString& ValueB, const QString& ExamCode,
                       std::int16_t Mode);
 

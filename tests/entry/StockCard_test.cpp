@@ -84,6 +84,10 @@ TEST(ComputeValue, MultipliesForMode8DividesOtherwise)
         {"2", "", 8, ""},       {"2", "y", 1, ""},      {"", "", 1, ""},
         // Overflowing values have no conversion, and never fail.
         {"1e200", "1e200", 8, ""}, {"1e-200", "1e200", 1, ""}, {"2", "1e309", 8, ""},
+        // A comma separates thousands or makes no number: "5,5" is no 55.
+        {"2", "1,500", 8, "3000.00"}, {"1", "1,234,567.5", 8, "1234567.50"}, {"2", "5,5", 8, ""},
+        {"2", "12,34", 1, ""}, {"2", "1,5000", 8, ""}, {"2", ",500", 8, ""}, {"2", "5,", 8, ""},
+        {"0,5", "3", 8, ""},
     };
     for (const auto& c : cases)
         for (const char* exam : {"CH001", ""}) // the exam code takes no part
@@ -98,7 +102,7 @@ TEST_F(StockCardTest, APostingOfTheCurrentRequest)
     c.strRefNum = "CHG-26-7001";
     c.strEmployeeCode = "E1001";
     c.strLocationID = "LAB-MAIN";
-    modMain::Add_StockCard(StockCardPosting::ForCurrentRequest("RG-7", "ITEM-9", 1.5, 0));
+    modMain::Add_StockCard(StockCardPosting::ForCurrentRequest("MRG-7", "ITEM-9", 1.5, 0));
 
     auto rs = cn().Execute("SELECT * FROM Inventory..tbInvStockCard");
     ASSERT_EQ(rs->RecordCount(), 1);
@@ -178,7 +182,7 @@ TEST_F(StockCardTest, APostingInsideARolledBackSaveLeavesNothing)
 {
     ctx().strRequestNum = "LAB-0001";
     cn().BeginTrans();
-    modMain::Add_StockCard(StockCardPosting::ForCurrentRequest("RG-7", "ITEM-9", 2, 10));
+    modMain::Add_StockCard(StockCardPosting::ForCurrentRequest("MRG-7", "ITEM-9", 2, 10));
     EXPECT_EQ(qm::rt::CDbl(scalar("SELECT count(*) FROM Inventory..tbInvStockCard")), 1);
     cn().RollbackTrans();
     EXPECT_EQ(qm::rt::CDbl(scalar("SELECT count(*) FROM Inventory..tbInvStockCard")), 0);

@@ -178,7 +178,9 @@ void ReagentList::Save_Reagent_Usage()
             continue;
         const double quantity = cellNumber(grid.Get_CellText(r, 4));
         const double amount = cellNumber(grid.Get_CellText(r, 6));
-        modMain::Add_StockCard(StockCardPosting::ForCurrentRequest(m_reagentCode, item, quantity, amount));
+        // "M" marks a chosen reagent's posting, also one whose reagent has no code.
+        modMain::Add_StockCard(
+            StockCardPosting::ForCurrentRequest(QStringLiteral("M") + m_reagentCode, item, quantity, amount));
     }
 }
 

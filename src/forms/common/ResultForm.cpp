@@ -125,6 +125,12 @@ void ResultForm::wireEvents()
         for (const Check& ck : checks) {
             if (!HasControl(ck.picker))
                 continue;
+            if (m_template.pickerChecks == PickerChecks::PairAgainstReport) {
+                Control<DTPicker>(ck.picker).Validate = [this, ck](bool& Cancel) {
+                    checkEntryPair(ck.picker, ck.date, ck.message, Cancel);
+                };
+                continue;
+            }
             const QString date = own ? ck.date : QString();
             Control<DTPicker>(ck.picker).Validate = [this, ck, date](bool& Cancel) {
                 checkEntryTime(ck.picker, date, ck.message, Cancel);
@@ -232,6 +238,18 @@ void ResultForm::Check_SampleNumber(bool& Cancel, bool enter)
     });
 }
 
+void ResultForm::checkEntryPair(const QString& picker, const QString& date, const QString& message, bool& Cancel)
+{
+    // Both sides as day counts added: each picker holds a full date-time value.
+    const rt::Date entered = Control<DTPicker>(date).Value() + Control<DTPicker>(picker).Value();
+    const rt::Date reported =
+        Control<DTPicker>(QStringLiteral("dtReportDate")).Value() + Control<DTPicker>(QStringLiteral("dtReportTime")).Value();
+    if (entered == reported) {
+        forms::MsgBox(message, forms::vbInformation, QStringLiteral("Message"));
+        Cancel = true;
+    }
+}
+
 void ResultForm::checkEntryTime(const QString& picker, const QString& date, const QString& message, bool& Cancel)
 {
     // Day counts added, as the language adds two dates.
@@ -313,13 +331,13 @@ const PairPickers kPairs[] = {
     {modMain::edReported, "dtReportDate", "dtReportTime", &ResultHeader::dtResultDate},
 };
 
-rt::Date toMinute(const rt::Date& d) { return modMain::EntryDateValue(modMain::Format_EntryDate(d, d)); }
-
 } // namespace
+
+rt::Date ResultForm::ToMinute(const rt::Date& d) { return modMain::EntryDateValue(modMain::Format_EntryDate(d, d)); }
 
 rt::Date ResultForm::PickerMoment()
 {
-    return toMinute(m_template.header.clock == PickerClock::Server ? modMain::Get_ServerDate() : rt::Date::now());
+    return ToMinute(m_template.header.clock == PickerClock::Server ? modMain::Get_ServerDate() : rt::Date::now());
 }
 
 void ResultForm::Set_PickersToNow(int pairs)
@@ -341,7 +359,7 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
     for (const PairPickers& p : kPairs) {
         rt::Date moment;
         if (p.pair == modMain::edReported)
-            moment = toMinute(row.ReportedAt());
+            moment = ToMinute(row.ReportedAt());
         else if (p.pair == modMain::edSubmitted)
             moment = row.samplesubmitted;
         else if (p.pair == second)
@@ -381,7 +399,7 @@ void ResultForm::Show_ResultHeader()
             continue;
         // A moment saved as Null comes back empty: the pickers take the clock's, as on a new request.
         const rt::Date saved = c.*(p.moment);
-        const rt::Date value = saved == rt::Date() ? PickerMoment() : toMinute(saved);
+        const rt::Date value = saved == rt::Date() ? PickerMoment() : ToMinute(saved);
         Control<DTPicker>(QLatin1String(p.date)).setValue(value);
         Control<DTPicker>(QLatin1String(p.time)).setValue(value);
     }

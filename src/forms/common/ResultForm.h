@@ -69,6 +69,7 @@ enum class PickerChecks {
     None,
     AgainstReport,  // refused when equal to dtReportDate + dtReportTime
     AgainstOwnDate, // refused when equal to the pair's own date + time
+    PairAgainstReport, // the pair's date + time refused when equal to dtReportDate + dtReportTime
 };
 
 // A control where Enter moves on as a Tab would. A name without an index that the window holds
@@ -164,6 +165,8 @@ protected:
     void Set_PickersToNow(int pairs);
     // The template's clock now, to the minute.
     qm::rt::Date PickerMoment();
+    // A moment without its seconds, as the pickers show a saved one.
+    static qm::rt::Date ToMinute(const qm::rt::Date& d);
     // The typed sample number, remarks and entry dates of `pairs` into the request context's
     // saved-result header, as the statements and the logbook read them; returns the date texts.
     modMain::EntryDates Keep_ResultHeader(int pairs);
@@ -205,6 +208,7 @@ private:
     void wireEnter();
     void closeAfterSave(const QString& error);
     void checkEntryTime(const QString& picker, const QString& date, const QString& message, bool& Cancel);
+    void checkEntryPair(const QString& picker, const QString& date, const QString& message, bool& Cancel);
     void showSignatories(bool Verify, bool& cancelled);
     void setDialogVerify();
     void clearDialogVerify();

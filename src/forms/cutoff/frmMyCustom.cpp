@@ -132,6 +132,13 @@ void frmMyCustom::Load_FieldListBatch(const QStringList& Codes)
     rt::VariantList values(Codes.begin(), Codes.end());
     values.push_back(QStringLiteral(" "));
     auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_Get_HCValuesBatch"), values);
+    if (rs->EOF_()) {
+        // The designed grid has no column for a row's request or saved values: the batch
+        // opens with the headings and no field rows.
+        rs->Close();
+        Setup_Grid(0, true);
+        return;
+    }
     Show_Fields(*rs);
 }
 

@@ -61,6 +61,7 @@ void frmAfb::SetupUi()
 {
     m_ui->setupUi(this);
     Setup_Template();
+    setWindowFlag(Qt::FramelessWindowHint);
     m_ui->cboReagent->Click = [this] { m_reagents.Get_ReagentCode(); };
     // Enter in a filled sample number goes on past the submitted date, to its time: the Tab
     // follows the check's move. An empty one stays after the one message.

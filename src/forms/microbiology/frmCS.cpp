@@ -76,7 +76,7 @@ frmCS::frmCS()
                   .enterPickers = {QStringLiteral("dtFinishedDate"), QStringLiteral("dtFinishedTime"),
                                    QStringLiteral("dtInoculation"), QStringLiteral("dtSubmitted"),
                                    QStringLiteral("dtSubmittedTime")},
-                  .pickerChecks = PickerChecks::AgainstReport,
+                  .pickerChecks = PickerChecks::PairAgainstReport,
                   .header = {.pairs = kPairs, .shown = false}}),
       m_ui(std::make_unique<Ui::frmCS>())
 {
@@ -173,6 +173,16 @@ void frmCS::Form_Load()
     Apply_StartupRights();
 }
 
+// The sample number is typed first: the tabs ahead of it in the tab order take no typing.
+void frmCS::Form_Activate()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (m_ui->txtAccNum->isVisible() && m_ui->txtAccNum->isEnabled())
+        m_ui->txtAccNum->setFocus(Qt::OtherFocusReason);
+}
+
 void frmCS::Fill_Results()
 {
     // Into the request context only: the remarks a save sends are this request's, or none.
@@ -221,8 +231,8 @@ void frmCS::Fill_Results()
             for (int i = 0; i < 4; ++i)
                 orgs[i]->setText(field(*rs, QStringLiteral("Org%1").arg(i + 1).toLatin1().constData()));
             m_ui->TxtMethod->setText(c.strMethod);
-            m_ui->dtFinishedDate->setValue(c.dtDateFinished);
-            m_ui->dtFinishedTime->setValue(c.dtDateFinished);
+            m_ui->dtFinishedDate->setValue(ToMinute(c.dtDateFinished));
+            m_ui->dtFinishedTime->setValue(ToMinute(c.dtDateFinished));
         }
         rs->Close();
     }

@@ -36,6 +36,7 @@ public:
 protected:
     void SetupUi() override;
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
@@ -70,5 +71,6 @@ private:
     std::unique_ptr<CellEditor> m_editor;
     std::array<bool, 12> mLocked{};
     int m_quiet = 0;         // cell events that leave the editor alone
+    bool m_shown = false;
     bool m_reporting = false; // "Invalid entry!" on the screen
 };

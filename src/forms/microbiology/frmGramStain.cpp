@@ -76,6 +76,7 @@ void frmGramStain::SetupUi()
 {
     m_ui->setupUi(this);
     Setup_Template();
+    setWindowFlag(Qt::FramelessWindowHint);
     forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
     for (int k = 0; k < kBoxes; ++k)
         txtResult(k).KeyDown = [this, k](int& KeyCode, int Shift) { txtResult_KeyDown(k, KeyCode, Shift); };

@@ -312,6 +312,17 @@ void frmMicrobiology::txtSearch_Change()
     Find_InList(*m_ui->grdOthers, *m_ui->txtSearch);
 }
 
+bool frmMicrobiology::HasRowKey(const QString& key) const
+{
+    for (int n = 1; n <= kGridCount; ++n) {
+        const forms::FlexGrid& grid = GroupGrid(n);
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0).compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
 void frmMicrobiology::cmdSelectAnti_Click()
 {
     const forms::FlexGrid& list = *m_ui->grdAntibiotics;
@@ -319,6 +330,14 @@ void frmMicrobiology::cmdSelectAnti_Click()
     if (p >= 1 && list.Cols() >= 2 && intTargetGrid >= 1 && intTargetGrid <= kGridCount) {
         const QString code = list.TextMatrix(p, 0);
         const QString key = QStringLiteral("00") + code;
+        if (HasRowKey(key)) {
+            // A hand-added antibiotic is stored under its key alone: a second row of it would
+            // overwrite the first one's ticks.
+            m_ui->pctAntibiotics->hide();
+            forms::MsgBox(QStringLiteral("%1 is already in the list.").arg(list.TextMatrix(p, 1)), forms::vbInformation,
+                          QStringLiteral("Message"));
+            return;
+        }
         const QStringList fields{key, code, list.TextMatrix(p, 1), QString::number(intTargetGrid),
                                  QString::fromLatin1(kGrids[intTargetGrid - 1].group)};
         const QString empty = QStringLiteral("\t\t\t\t");

@@ -58,6 +58,8 @@ private:
     void Find_InList(qm::forms::FlexGrid& list, qm::forms::TextBox& search);
     void txtSearch_Change();
     void cmdSelectAnti_Click();
+    // Whether a group grid holds a row of this key.
+    bool HasRowKey(const QString& key) const;
     void cmdOthers_Click();
     void cmdSelect_Click();
     void cmdAdd_Click();

@@ -82,7 +82,7 @@ void frmBodyFluid::Form_Load()
 
 void frmBodyFluid::Setup_SectionLayout()
 {
-    const bool hematology = modMain::ctx().strLabSection.trimmed() == QLatin1String("HEMATOLOGY");
+    const bool hematology = rt::Trim(modMain::ctx().strLabSection) == QLatin1String("HEMATOLOGY");
     forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
     QWidget& before = Control(QStringLiteral("Label7"), 0);
     QWidget& after = Control(QStringLiteral("Label9"), 0);

@@ -5,6 +5,7 @@
 #include "entry/FormHelpers.h"
 #include "entry/modMain.h"
 #include "entry/modReport.h"
+#include "entry/StockCard.h"
 #include "forms/common/SavingSteps.h"
 #include "forms/common/Signatories.h"
 #include "platform/com/Registry.h"
@@ -80,6 +81,7 @@ void frmNVExams::SetupUi()
     ui.Quindle->KeyDown = [this](int& KeyCode, int Shift) { Quindle_KeyDown(KeyCode, Shift); };
     ui.Quindle->KeyPress = [this](int& KeyAscii) { Quindle_KeyPress(KeyAscii); };
     ui.Quindle->CellChanged = [this] { Quindle_CellChanged(); };
+    ui.Quindle->ReadNumber = modMain::Result_Number;
 }
 
 void frmNVExams::Form_Load()
@@ -209,16 +211,15 @@ void frmNVExams::Quindle_CellChanged()
 QString frmNVExams::Get_ResultFlag(const QString& value, const QString& minimum, const QString& maximum)
 {
     // Limits that are missing or are no numbers flag nothing.
-    if (minimum.isEmpty() || maximum.isEmpty() || !rt::IsNumeric(minimum) || !rt::IsNumeric(maximum))
+    double low = 0, high = 0, v = 0;
+    if (minimum.isEmpty() || maximum.isEmpty() || !modMain::Result_Number(minimum, low)
+        || !modMain::Result_Number(maximum, high))
         return {};
-    const double low = rt::CDbl(minimum);
-    const double high = rt::CDbl(maximum);
     family::Quindle& grid = *ui.Quindle;
-    if (value.isEmpty() || !rt::IsNumeric(value)) {
+    if (value.isEmpty() || !modMain::Result_Number(value, v)) {
         grid.CellColor(kUnflagged, 0, 0xFFFFFF);
         return {};
     }
-    const double v = rt::CDbl(value);
     if (v < low) {
         grid.CellColor(kFlagged, 0, 0xFFFFFF);
         return QStringLiteral("LOW");
@@ -254,8 +255,8 @@ bool frmNVExams::Build_ResultStatements()
     const QString code = LayoutCode();
     const bool panel = c.strFormType == QLatin1String("P");
     const auto number = [&](int r, int col) -> rt::Variant {
-        const QString t = grid.Get_CellValue(r, col);
-        return rt::IsNumeric(t) ? rt::Variant(rt::CDbl(t)) : rt::Variant(0.0);
+        double value = 0;
+        return modMain::Result_Number(grid.Get_CellValue(r, col), value) ? rt::Variant(value) : rt::Variant(0.0);
     };
     const auto common = [&](rt::VariantList& v, int r) {
         v[13] = c.strRemarks;

@@ -144,7 +144,7 @@ void ExecutivePanelForm::Start_Panel(const std::function<void()>& beforeTestList
     if (beforeTestList)
         beforeTestList();
     if (HasExam()) {
-        auto rs = modMain::cnLab().CallProcedure(QLatin1String(m_layout.testList), {ExamID()});
+        auto rs = modMain::cnLab().CallProcedure(QLatin1String(m_layout.testList), {TestListExamID()});
         Bind_Grid(rs);
         rs->Close();
     } else {

@@ -56,11 +56,13 @@ public:
     CellEditor& Editor() { return *m_editor; }
 
 protected:
-    // The exam whose test list, saved rows and report the window shows.
+    // The exam whose saved rows and report the window shows.
     virtual QString ExamID() const = 0;
+    // The exam whose test list is bound at start-up.
+    virtual QString TestListExamID() const { return ExamID(); }
     // Whether the window has an exam to bind a test list for: without one the grid stays unbound,
     // and a save neither deletes nor writes the request's saved rows.
-    bool HasExam() const { return !ExamID().isEmpty(); }
+    bool HasExam() const { return !TestListExamID().isEmpty(); }
 
     // Call from the window's SetupUi after its Designer class made the controls.
     void Setup_Panel();

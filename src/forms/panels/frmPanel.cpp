@@ -61,7 +61,7 @@ void frmPanel::Form_Load()
 
 void frmPanel::Hide_Tabs()
 {
-    const QString exam = ExamID();
+    const QString exam = TestListExamID();
     auto& tabs = *ui->SSTab2;
     if (exam == QLatin1String("284") || exam == QLatin1String("285")) {
         tabs.setTabVisible(kCbcTab, false);
@@ -90,6 +90,6 @@ void frmPanel::txtEntry_KeyDown(int& KeyCode, int Shift)
     grid.setRow(next);
 }
 
-// Trimmed for its saved rows and its report as for its test list: rows saved under the exam of
-// the test list are found again, whatever blanks the host passed around the ID.
-QString frmPanel::ExamID() const { return rt::Trim(modMain::ctx().strExamID); }
+// The host's ID as given; only the test list and the tabs go by the trimmed one.
+QString frmPanel::ExamID() const { return modMain::ctx().strExamID; }
+QString frmPanel::TestListExamID() const { return rt::Trim(modMain::ctx().strExamID); }

@@ -20,6 +20,7 @@ protected:
     void SetupUi() override;
     void Form_Load() override;
     QString ExamID() const override;
+    QString TestListExamID() const override;
 
 private:
     void Hide_Tabs();

@@ -3,8 +3,10 @@
 #include "ui_frmCytology.h"
 
 #include "entry/modMain.h"
+#include "forms/common/ResultButtons.h"
 #include "platform/com/Registry.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Runtime.h"
@@ -53,6 +55,7 @@ void frmCytology::SetupUi()
     Setup_Template();
     Setup_Doctors();
     m_ui->buttons->setProperty("FlatButtons", true);
+    m_ui->buttons->cmdSave().setText(QStringLiteral("&Save and Print"));
     m_ui->txtHistopathNum->KeyPress = [](int& KeyAscii) { KeyAscii = QChar(KeyAscii).toUpper().unicode(); };
     Wire_PageTurn(QStringLiteral("rtfHistory"));
     Wire_PageTurn(QStringLiteral("rtfGross"));

@@ -3,11 +3,13 @@
 #include "ui_frmPapsmear.h"
 
 #include "entry/modMain.h"
+#include "forms/common/ResultButtons.h"
 #include "forms/common/Signatories.h"
 #include "platform/com/Registry.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/DTPicker.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/OptionButton.h"
@@ -67,6 +69,7 @@ void frmPapsmear::SetupUi()
     m_ui->setupUi(this);
     Setup_Template();
     Setup_Doctors();
+    m_ui->buttons->cmdSave().setToolTip(QStringLiteral("For Clerk"));
 }
 
 void frmPapsmear::Form_Load()

@@ -49,6 +49,7 @@ void frmWithInterpretation::SetupUi()
     m_ui->setupUi(this);
     Setup_Template();
     Setup_Doctors();
+    m_ui->buttons->cmdSave().setToolTip(QStringLiteral("For Clerk"));
     setKeyPreview(true);
     m_ui->sstbMain->Click = [this](int) {
         forms::RichTextBox& box = m_ui->sstbMain->Tab() == 1 ? *m_ui->rtfLegend : *m_ui->rtfResult;

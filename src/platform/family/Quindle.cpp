@@ -222,12 +222,20 @@ void Quindle::Show_Exams()
     }
     // Saved numbers outside their limits are marked as they were when typed.
     if (!layout) {
+        const auto number = [this](const QString& text, double& out) {
+            if (ReadNumber)
+                return ReadNumber(text, out);
+            if (!rt::IsNumeric(text))
+                return false;
+            out = rt::CDbl(text);
+            return true;
+        };
         for (int r = 1; r < Rows(); ++r) {
-            const QString value = TextMatrix(r, 2), low = TextMatrix(r, 5), high = TextMatrix(r, 6);
-            if (value.isEmpty() || !rt::IsNumeric(value) || !rt::IsNumeric(low) || !rt::IsNumeric(high))
+            const QString value = TextMatrix(r, 2);
+            double v = 0, low = 0, high = 0;
+            if (value.isEmpty() || !number(value, v) || !number(TextMatrix(r, 5), low) || !number(TextMatrix(r, 6), high))
                 continue;
-            const double v = rt::CDbl(value);
-            const QString flag = v < rt::CDbl(low) ? QStringLiteral("LOW") : v > rt::CDbl(high) ? QStringLiteral("HIGH") : QString();
+            const QString flag = v < low ? QStringLiteral("LOW") : v > high ? QStringLiteral("HIGH") : QString();
             setTextMatrix(r, 4, flag);
             if (!flag.isEmpty())
                 for (int c = 0; c < Cols(); ++c)

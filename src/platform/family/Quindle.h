@@ -78,6 +78,9 @@ public:
     void CommitEdit();
 
     std::function<void()> CellChanged;
+    // How Show_Exams reads a saved value and its limits as numbers for their flags; unset, as
+    // IsNumeric and CDbl read them.
+    std::function<bool(const QString& text, double& value)> ReadNumber;
 
     // For the application's key filter.
     bool handleTab(bool backwards, int shift);

@@ -4,6 +4,8 @@
 // failing statements that leave nothing, typed input that is stored as typed, and pictures.
 #include "AfbFixture.h"
 
+#include "platform/forms/Units.h"
+
 #include <QDir>
 
 using namespace afb::test;
@@ -54,6 +56,18 @@ TEST_F(AfbTest, TheSpecimenCodePicksTheLegendAndTheRows)
         EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
         EXPECT_TRUE(run.messages.empty());
     }
+}
+
+TEST_F(AfbTest, TheWindowHasNoTitleBarAndKeepsTheReagentListOutOfView)
+{
+    Run run = afb(QStringLiteral("LAB-2450"), [](frmAfb& w) {
+        EXPECT_EQ(w.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        EXPECT_EQ(w.windowTitle(), "AFB Smear");
+        EXPECT_EQ(w.height(), qm::forms::twipsToPixels(5580));
+        const QWidget& frame = w.Control(QStringLiteral("frmReagent"));
+        EXPECT_FALSE(w.rect().intersects(frame.geometry())) << frame.geometry().top();
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
 }
 
 TEST_F(AfbTest, SaveReopenResaveAndVerify)

@@ -160,6 +160,16 @@ TEST_F(ReagentTest, ANameMissingFromTheMasterGivesNoCodeAndNoItems)
     for (int r = 1; r < 3; ++r)
         for (int c = 1; c < 8; ++c)
             EXPECT_EQ(grid.Get_CellText(r, c), "") << r << "," << c;
+
+    // An item typed for it is still posted as a chosen reagent's: "M" and the empty code.
+    grid.Set_CellText(1, 1, QStringLiteral("IT-GLU-09"));
+    w.withReagents = true;
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    ASSERT_TRUE(user.messages().empty()) << user.messages()[0].prompt.toStdString();
+    EXPECT_EQ(column(QStringLiteral("SELECT ReagentRef FROM Inventory..tbInvStockCard WHERE ItemCode = 'IT-GLU-09'")),
+              QStringList{"M"});
 }
 
 TEST_F(ReagentTest, AnEmptyPickPostsNothingEvenWithItemsInTheGrid)

@@ -5,6 +5,9 @@
 
 #include "forms/cutoff/frmMyCustom.h"
 
+#include <QAbstractButton>
+#include <QTest>
+
 using namespace cutoff::test;
 
 namespace {
@@ -136,6 +139,38 @@ TEST_F(CustomTest, AFailingRowLeavesNothingOfTheBatch)
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0902")), 0);
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-0903")), 0);
     EXPECT_TRUE(printedFiles().isEmpty());
+}
+
+TEST_F(CustomTest, ABatchWithoutFieldDefinitionsOpensWithAnEmptyGrid)
+{
+    exec(QStringLiteral("DELETE FROM BUILD_FILE..tbcoLabCustomField WHERE ExamCode IN ('CU001', 'CU002', 'CU003')"));
+    Run run = custom(QStringLiteral("LAB-0902"), [](frmMyCustom& w) {
+        ASSERT_TRUE(w.IsBatch());
+        EXPECT_EQ(grid(w).Rows(), 1);
+        EXPECT_EQ(grid(w).TextMatrix(0, 1), "DESCRIPTION");
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_TRUE(run.messages.empty()) << run.messages[0].prompt.toStdString();
+}
+
+TEST_F(CustomTest, AltXLeavesByTheOneExitButton)
+{
+    bool closed = false;
+    Run run = custom(QStringLiteral("LAB-0901"), [&closed](frmMyCustom& w) {
+        int exits = 0;
+        for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            exits += b->text() == QLatin1String("E&xit") ? 1 : 0;
+        EXPECT_EQ(exits, 1);
+        QWidget& box = w.Control(QStringLiteral("TxtMethod"));
+        box.setFocus();
+        ScriptedUser::settle();
+        QTest::keyClick(&box, Qt::Key_X, Qt::AltModifier);
+        // An access key presses its button as a click animation does, a moment later.
+        closed = QTest::qWaitFor([&w] { return !w.IsLoaded(); }, 1000);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_EQ(run.dialogs, 0);
 }
 
 TEST_F(CustomTest, ABatchOfMoreThanElevenRequestsPrintsThemAll)

@@ -107,7 +107,7 @@ TEST_F(BacteriologyTest, TheAddButtonsFillTheirOwnGridAndTheCultureListFillsItsB
             const char* typed;
             const char* code;
             const char* group;
-        } picks[] = {{3, "LIN", "LZD", "B"}, {4, "lin", "LZD", "B"}, {5, "cHl", "CHL", "C"}, {8, "van", "VAN", "U"}};
+        } picks[] = {{3, "LIN", "LZD", "B"}, {4, "lEv", "LVX", "B"}, {5, "cHl", "CHL", "C"}, {8, "van", "VAN", "U"}};
         QStringList added;
         for (const auto& p : picks) {
             const int before = w.GroupGrid(p.grid).Rows();
@@ -253,6 +253,45 @@ TEST_F(BacteriologyTest, AReportTypedTickedAndSavedComesBackAndSavesAgainTheSame
     EXPECT_EQ(savedTicks(kNew), ticks) << "a re-save stores the same rows";
     EXPECT_EQ(addedRows(kNew), QStringList{"00LZD|LZD|Linezolid|3|B"});
     EXPECT_EQ(savedField(kNew, "Culture"), QStringList{"110"});
+}
+
+TEST_F(BacteriologyTest, AnAntibioticIsAddedByHandOnceSoItsTicksAreKept)
+{
+    Run run = road(kNew, [&](frmMicrobiology& w) {
+        pickAntibiotic(w, 3, QStringLiteral("lin"));
+        const int rows = w.GroupGrid(3).Rows();
+        clickCell(w, 3, rows - 1, 6);
+        // Again into the same grid, and into the other grid of the group: refused, nothing added.
+        for (int grid : {3, 4}) {
+            SCOPED_TRACE(grid);
+            ScriptedUser user;
+            const int before = w.GroupGrid(grid).Rows();
+            pickAntibiotic(w, grid, QStringLiteral("lin"));
+            ASSERT_EQ(user.messages().size(), 1u);
+            EXPECT_EQ(user.messages()[0].prompt, "Linezolid is already in the list.");
+            EXPECT_EQ(w.GroupGrid(grid).Rows(), before);
+            EXPECT_FALSE(w.Control(QStringLiteral("pctAntibiotics")).isVisible());
+        }
+        EXPECT_EQ(w.Control<FlexGrid>(QStringLiteral("grdAdd")).Rows(), 2);
+        clickCell(w, 4, 1, 8);
+    }, QStringLiteral("cmdSave"));
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_TRUE(savedTicks(kNew).contains(QStringLiteral("00LZD|") + kTick + "||"));
+    EXPECT_EQ(addedRows(kNew), QStringList{"00LZD|LZD|Linezolid|3|B"});
+
+    // Opened again, the row has its tick, and the saved row refuses a second add as well.
+    run = road(kNew, [&](frmMicrobiology& w) {
+        EXPECT_EQ(cells(w.GroupGrid(3), 0).last(), QStringLiteral("00LZD"));
+        EXPECT_EQ(cells(w.GroupGrid(3), 6).last(), kTick);
+        ScriptedUser user;
+        pickAntibiotic(w, 4, QStringLiteral("lin"));
+        EXPECT_EQ(user.messages().size(), 1u);
+        EXPECT_EQ(w.Control<FlexGrid>(QStringLiteral("grdAdd")).Rows(), 1);
+    }, QStringLiteral("cmdSave"));
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_TRUE(savedTicks(kNew).contains(QStringLiteral("00LZD|") + kTick + "||"));
+    EXPECT_EQ(addedRows(kNew), QStringList{"00LZD|LZD|Linezolid|3|B"});
 }
 
 TEST_F(BacteriologyTest, AFamilySwitchReloadsTheGridsAndForgetsTheAntibioticsAddedToTheOldOnes)

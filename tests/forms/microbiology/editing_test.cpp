@@ -3,6 +3,7 @@
 // the arrow keys, the antibiotic search and F3, and the canned findings of the function keys.
 #include "CSFixture.h"
 
+#include "platform/forms/DTPicker.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
@@ -256,6 +257,73 @@ TEST(CSCodes, TheValidCodesAndNoOthers)
         EXPECT_TRUE(frmCS::ValidCode(QLatin1String(code))) << code;
     for (const char* code : {"SR", "*", "*S", "SS", "X", "S**", " S", "S "})
         EXPECT_FALSE(frmCS::ValidCode(QLatin1String(code))) << code;
+}
+
+} // namespace
+
+namespace {
+
+using qm::forms::DTPicker;
+using qm::rt::Date;
+
+TEST_F(CSEditingTest, TheWindowOpensWithTheFocusInTheSampleNumber)
+{
+    const Run run = road(QStringLiteral("LAB-2201"), [](frmCS& w) {
+        ScriptedUser::settle();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, QStringLiteral("S26-2201"));
+        EXPECT_EQ(w.Control<qm::forms::TextBox>(QStringLiteral("txtAccNum")).Text(), "S26-2201");
+    });
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+}
+
+TEST_F(CSEditingTest, TheSubmittedReminderComparesTheSubmittedPairWithTheReportedPair)
+{
+    const Date day = Date::fromParts(2027, 1, 7), nine = Date::fromParts(2027, 1, 7, 9, 0, 0);
+    const struct {
+        const char* what;
+        Date reportDate, reportTime, submitted, submittedTime;
+        bool reminded;
+    } cases[] = {
+        // Pickers that each hold the whole moment: the pairs are equal, the times alone are not.
+        {"both pairs at nine", nine, nine, nine, nine, true},
+        // The submitted time alone equals the reported moment, but the day before.
+        {"a day earlier", day, Date{0.375}, Date::fromParts(2027, 1, 6), nine, false},
+        {"a second apart", nine, nine, nine, Date::fromParts(2027, 1, 7, 9, 0, 1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run run = road(QStringLiteral("LAB-2201"), [&c](frmCS& w) {
+            setText(w, "txtAccNum", QStringLiteral("S26-2201"));
+            w.Control<DTPicker>(QStringLiteral("dtReportDate")).setValue(c.reportDate);
+            w.Control<DTPicker>(QStringLiteral("dtReportTime")).setValue(c.reportTime);
+            w.Control<DTPicker>(QStringLiteral("dtSubmitted")).setValue(c.submitted);
+            auto& time = w.Control<DTPicker>(QStringLiteral("dtSubmittedTime"));
+            time.setValue(c.submittedTime);
+            time.setFocus();
+            ScriptedUser::settle();
+            ScriptedUser user;
+            EXPECT_EQ(ScriptedUser::type(w, QStringLiteral("TxtMethod"), QStringLiteral("Disk diffusion")), !c.reminded);
+            ASSERT_EQ(user.messages().size(), c.reminded ? 1u : 0u);
+            if (c.reminded) {
+                EXPECT_EQ(user.messages()[0].prompt, "Please input the sample submitted time.");
+                EXPECT_EQ(user.messages()[0].title, "Message");
+                EXPECT_TRUE(time.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &time);
+            }
+        });
+        ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    }
+}
+
+TEST_F(CSEditingTest, AReopenedResultShowsTimeFinishedToTheMinute)
+{
+    exec(QStringLiteral("UPDATE tbLabRequest SET DateFinished = '2026-12-23 10:41:37' WHERE RequestNum = 'LAB-2202'"));
+    const Run run = road(QStringLiteral("LAB-2202"), [](frmCS& w) {
+        for (const char* p : {"dtFinishedDate", "dtFinishedTime"})
+            EXPECT_EQ(w.Control<DTPicker>(QLatin1String(p)).Value(), Date::fromParts(2026, 12, 23, 10, 41, 0)) << p;
+    });
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
 }
 
 } // namespace

@@ -134,6 +134,8 @@ TEST_F(GramStainTest, ANewRequestOpensEmptyWithTheClockAndTheExamsReagent)
 {
     Run run = gram(QStringLiteral("LAB-2410"), [](frmGramStain& w) {
         EXPECT_EQ(caption(w), "GRAM STAIN RESULT");
+        EXPECT_EQ(w.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        EXPECT_EQ(w.windowTitle(), "Gram Stain");
         for (int k = 0; k < frmGramStain::kBoxes; ++k)
             EXPECT_EQ(result(w, k).Text(), QString()) << k;
         for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 11})

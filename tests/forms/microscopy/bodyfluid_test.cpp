@@ -56,13 +56,20 @@ TEST_F(BodyFluidTest, TheSectionChoosesTheLayout)
         const char* request;
         const char* section;
         bool hematology;
+        bool retyped = false; // the section of LAB-2153's exam set to `section` first
     } cases[] = {
         {"LAB-2150", "Clinical Microscopy", false}, {"LAB-2152", "HEMATOLOGY", true},
         {"LAB-2153", " HEMATOLOGY ", true},         {"LAB-2154", "Hematology", false},
         {"LAB-2155", "", false},
+        // Only blanks are trimmed: a tab or a line end leaves another section.
+        {"LAB-2153", "HEMATOLOGY\t", false, true}, {"LAB-2153", "HEMATOLOGY\r\n", false, true},
+        {"LAB-2153", "\tHEMATOLOGY", false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.request);
+        SCOPED_TRACE(c.section);
+        if (c.retyped)
+            exec(QStringLiteral("UPDATE BUILD_FILE..tbcoLabSection SET LabSection = ? WHERE SectionID = 'BFB'"),
+                 {QString::fromLatin1(c.section)});
         EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT s.LabSection FROM tbLabRequest r "
                                                        "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode "
                                                        "LEFT JOIN BUILD_FILE..tbcoLabSection s ON s.SectionID = e.SectionID "

@@ -41,6 +41,48 @@ TEST_F(StoneTest, ANewRequestOpensWithEmptyListsAndVerifyAndPrintOff)
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
 }
 
+TEST_F(StoneTest, EnterMovesOnOnlyFromTheSampleNumberTheMethodAndTheLists)
+{
+    Run run = stone(QStringLiteral("LAB-2101"), [](frmStone& w) {
+        auto focusIn = [&w](const char* name, int index = -1) {
+            QWidget& c = w.Control(QLatin1String(name), index);
+            return QApplication::focusWidget() == &c || c.isAncestorOf(QApplication::focusWidget());
+        };
+        auto enterIn = [&w](const char* name, int index = -1) {
+            w.Control(QLatin1String(name), index).setFocus();
+            ScriptedUser::settle();
+            ScriptedUser::pressKey(w, Qt::Key_Return);
+            ScriptedUser::settle();
+            ScriptedUser::settle();
+        };
+        ScriptedUser user;
+        // Enter in a blank sample box moves on like Tab, so the check runs as the focus leaves.
+        w.Control<TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("  "));
+        enterIn("txtAccNum");
+        ASSERT_EQ(user.messages().size(), 1u);
+        EXPECT_EQ(user.messages()[0].prompt, "You have to fill-in the SAMPLE NUMBER first.");
+        EXPECT_EQ(user.messages()[0].title, "Incomplete Data");
+        EXPECT_TRUE(focusIn("txtAccNum"));
+        // A filled box goes on to the submitted time.
+        w.Control<TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-2101"));
+        enterIn("txtAccNum");
+        EXPECT_TRUE(focusIn("dtSubmittedTime"));
+        // No picker moves on with Enter, nor does a value box; the method box and the lists do.
+        for (const char* p : {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime", "dtReportDate"}) {
+            enterIn(p);
+            EXPECT_TRUE(focusIn(p)) << p;
+        }
+        enterIn("txtValues", 1);
+        EXPECT_EQ(QApplication::focusWidget(), &value(w, 1));
+        enterIn("TxtMethod");
+        EXPECT_FALSE(focusIn("TxtMethod"));
+        enterIn("xCbo", 2);
+        EXPECT_FALSE(focusIn("xCbo", 2));
+        EXPECT_EQ(user.messages().size(), 1u);
+    });
+    EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+}
+
 TEST_F(StoneTest, SavedFieldsComeBackAsTypedAndTheReportShowsThem)
 {
     Run first = stone(QStringLiteral("LAB-2101"), [](frmStone& w) { type(w); }, QStringLiteral("cmdSave"));

@@ -243,3 +243,20 @@ TEST_F(LayoutsTest, ASavedLayoutReplacesTheHostsForTheSaveAndTheReport)
     EXPECT_TRUE(printedFiles()[0].startsWith(QLatin1String("NormalRangePanel")));
     EXPECT_EQ(ctx().intResultIndex, 8);
 }
+
+TEST_F(LayoutsTest, EscInAResultBoxClosesTheWindowWithoutSaving)
+{
+    forget(kRequest);
+    open(QStringLiteral("frmNormalRange"), kRequest, 0);
+    ASSERT_TRUE(ScriptedUser::type(*window, QStringLiteral("txtResult_1"), QStringLiteral("13.2")));
+    QWidget& box = window->Control(QStringLiteral("txtResult_1"));
+    box.setFocus();
+    ScriptedUser::settle();
+    ScriptedUser user;
+    QTest::keyClick(&box, Qt::Key_Escape);
+    ScriptedUser::settle();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_EQ(count(QStringLiteral("tbLabResultNormalRange"), kRequest), 0);
+    EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), kRequest), 0);
+}

@@ -35,6 +35,9 @@ TEST_F(KeysTest, EachKeystrokeConvertsTheResultIntoTheSecondUnitSet)
         {"factor 0", "0", "5", "5", "", ""},
         {"no factor", "", "5", "5", "", ""},
         {"a repeat mark", "2", "*5", "*5", "", ""},
+        // A decimal comma is no number here (the runtime reads "5,5" as 55); a thousands comma is.
+        {"a decimal comma", "0.0555", "5,5", "5,5", "", ""},
+        {"a thousands comma", "2", "1,500", "1,500", "750.00", "750.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

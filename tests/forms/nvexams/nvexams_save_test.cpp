@@ -210,6 +210,26 @@ TEST_F(NVExamsSaveTest, AReSaveKeepsTheSavedRemarksAndMethod)
     EXPECT_EQ(saved(QStringLiteral("LAB-0604")), QStringList({"CH004=4.4|4.4|0|"}));
 }
 
+TEST_F(NVExamsSaveTest, ASavedValueWithACommaIsFlaggedOnlyWhenTheCommaSeparatesThousands)
+{
+    // Stored by another station: a comma cannot be typed here. Potassium: 3.5 to 5.1.
+    const struct {
+        const char* text;
+        const char* flag;
+    } cases[] = {{"4,5", ""}, {"1,500", "HIGH"}, {"4.5", ""}, {"5.5", "HIGH"}};
+    openUnsigned(QStringLiteral("LAB-0604"));
+    saveWith({QStringLiteral("4.2")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        exec(QStringLiteral("UPDATE tbLabExamEntryResult SET ResultText = ? WHERE RequestNum = 'LAB-0604'"),
+             {QString::fromLatin1(c.text)});
+        openUnsigned(QStringLiteral("LAB-0604"));
+        ASSERT_EQ(grid().Get_CellValue(1, 2), QLatin1String(c.text));
+        EXPECT_EQ(grid().Get_CellValue(1, 4), QLatin1String(c.flag));
+        window->Unload();
+    }
+}
+
 TEST_F(NVExamsSaveTest, ASaveThatFailsOnItsSecondLineLeavesNothingAndSaysSo)
 {
     exec(QStringLiteral("UPDATE tbTestFault SET What = 'LAB-0602/SE003/0'"));

@@ -150,7 +150,7 @@ TEST_F(PanelTest, EveryBoxIsSavedReadBackAndPrinted)
 
 TEST_F(PanelTest, HiddenTabsStillSaveTheirBoxesAndPrintNothing)
 {
-    const Run run = panelRoad(QStringLiteral("LAB-0455"), QStringLiteral(" 284 "), [](Form& f) {
+    const Run run = panelRoad(QStringLiteral("LAB-0455"), QStringLiteral("284"), [](Form& f) {
         ASSERT_TRUE(ScriptedUser::type(f, QStringLiteral("txtEntry"), QStringLiteral("2.1")));
     });
     ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
@@ -163,8 +163,8 @@ TEST_F(PanelTest, HiddenTabsStillSaveTheirBoxesAndPrintNothing)
     EXPECT_FALSE(text.contains("COMPLETE BLOOD COUNT"));
     EXPECT_FALSE(text.contains("URINALYSIS"));
 
-    // Opened again with the same blanks, it finds what was saved.
-    const Run again = panelRoad(QStringLiteral("LAB-0455"), QStringLiteral(" 284 "), [](Form& f) {
+    // Opened again, it finds what was saved.
+    const Run again = panelRoad(QStringLiteral("LAB-0455"), QStringLiteral("284"), [](Form& f) {
         EXPECT_EQ(grid(f).TextMatrix(1, 6), "2.1");
     }, QString());
     ASSERT_TRUE(again.failures.isEmpty()) << again.failures.join('\n').toStdString();
@@ -189,6 +189,23 @@ TEST_F(PanelTest, ASavedPanelLoadsAndItsRowsAreReplaced)
     EXPECT_TRUE(cbc(QStringLiteral("LAB-0456")).endsWith("|4.4|9.8|16.2|1.1|18"));
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0456")), 1);
     EXPECT_TRUE(printedText().contains("Hematinic Panel"));
+}
+
+TEST_F(PanelTest, OnlyTheTestListTrimsTheHostsExamID)
+{
+    // The saved rows and the exam's name are looked up with the ID as the host gave it, and the
+    // report receives it so: a blank before it finds neither.
+    const Run run = panelRoad(QStringLiteral("LAB-0456"), QStringLiteral(" 589"), [](Form& f) {
+        EXPECT_EQ(tabs(f).TabVisible(2), false); // the tabs go by the trimmed ID
+        ASSERT_EQ(grid(f).Rows(), 4);
+        EXPECT_EQ(rowOf(f, 1, {1, 2, 6}), QStringList({"FERR", "Ferritin", ""}));
+        editor(f).setText(QStringLiteral("21 ng/mL"));
+    });
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_EQ(savedRows(QStringLiteral("LAB-0456")), QStringList({"589|FERR|21 ng/mL", "589|B12|", "589|FOL|"}));
+    const QString text = printedText();
+    EXPECT_FALSE(text.contains("Hematinic Panel")) << text.toStdString();
+    EXPECT_TRUE(text.contains("No test results saved."));
 }
 
 TEST_F(PanelTest, WithoutAnExamIDNoRowsAreSavedOrDeletedAndTheReportNamesNone)

@@ -107,6 +107,18 @@ protected:
         return run;
     }
 
+    // The Pap smear chooser's choice `option`, pressed at once.
+    static std::function<void(ScriptedUser&)> choose(int option)
+    {
+        return [option](ScriptedUser& user) {
+            user.onModal(QStringLiteral("frmBethesda"), [option](Form& f) {
+                EXPECT_TRUE(f.Control<qm::forms::OptionButton>(QStringLiteral("optChoice"), 0).Value());
+                ScriptedUser::click(f, QStringLiteral("optChoice"), option);
+                ScriptedUser::click(f, QStringLiteral("cmdUse"));
+            });
+        };
+    }
+
     static void setText(Form& w, const char* box, const QString& text, int index = -1)
     {
         w.Control(QLatin1String(box), index).setProperty("Text", text);

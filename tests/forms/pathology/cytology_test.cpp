@@ -105,4 +105,28 @@ TEST_F(CytologyTest, AFailingStatementWritesNothing)
     EXPECT_TRUE(printedFiles().isEmpty());
 }
 
+TEST_F(CytologyTest, TheSaveButtonsCaptionAndToolTip)
+{
+    const struct {
+        const char* request;
+        const char* window;
+        const char* caption;
+        const char* tip;
+    } cases[] = {
+        {"LAB-2304", "frmCytology", "&Save and Print", ""},
+        {"LAB-2305", "frmPapsmear", "&Save", "For Clerk"},
+        {"LAB-2308", "frmWithInterpretation", "&Save", "For Clerk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const bool chooser = QLatin1String(c.window) == QLatin1String("frmPapsmear");
+        Run run = road(QLatin1String(c.request), QLatin1String(c.window), [&c](Form& w) {
+            const auto& save = w.Control<QAbstractButton>(QStringLiteral("cmdSave"));
+            EXPECT_EQ(save.text(), QLatin1String(c.caption));
+            EXPECT_EQ(save.toolTip(), QLatin1String(c.tip));
+        }, QString(), 0, false, chooser ? choose(0) : std::function<void(ScriptedUser&)>{});
+        EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    }
+}
+
 } // namespace

@@ -28,20 +28,7 @@ TEST(PapsmearGroups, PackedAndUnpacked)
         EXPECT_EQ(frmPapsmear::Unpack_Group(c.stored, c.boxes), c.values) << qm::rt::TextOf(c.stored).toStdString();
 }
 
-class PapsmearTest : public PathologyTest {
-protected:
-    // The chooser's choice `option`, pressed at once.
-    static std::function<void(ScriptedUser&)> choose(int option)
-    {
-        return [option](ScriptedUser& user) {
-            user.onModal(QStringLiteral("frmBethesda"), [option](Form& f) {
-                EXPECT_TRUE(f.Control<qm::forms::OptionButton>(QStringLiteral("optChoice"), 0).Value());
-                ScriptedUser::click(f, QStringLiteral("optChoice"), option);
-                ScriptedUser::click(f, QStringLiteral("cmdUse"));
-            });
-        };
-    }
-};
+class PapsmearTest : public PathologyTest {};
 
 TEST_F(PapsmearTest, TheChooserOpensTheWindowItNames)
 {
