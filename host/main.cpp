@@ -164,7 +164,7 @@ int main(int argc, char** argv)
         props.canVerify = true;
     }
     // A host that signs in by code alone still names the employee, as the signatories show it.
-    if (!props.employeeCode.trimmed().isEmpty() && !parser.isSet(employeeName)) {
+    if (!props.employeeCode.trimmed().isEmpty() && props.employeeName.isEmpty() && !parser.isSet(employeeName)) {
         try {
             props.employeeName = host::EmployeeName(props.employeeCode.trimmed());
         } catch (const qm::rt::RuntimeError&) {
