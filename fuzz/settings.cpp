@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 using namespace qm::fuzz;
 using qm::settings::GetSetting;
 using qm::settings::SaveSetting;
@@ -22,6 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     folder = new QTemporaryDir;
     qputenv("QUENMOOR_CONFIG_DIR", folder->path().toUtf8());
+    // libFuzzer ends the process with exit(): the folder goes then, not with a destructor.
+    std::atexit([] { delete folder; });
     return 0;
 }
 

@@ -7,11 +7,11 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
 
-#include "entry/Dispatch.h"
 #include "platform/com/Registry.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include <filesystem>
 #include <system_error>
@@ -125,14 +125,66 @@ QString DemoRequest::HostCall() const
     return calls.join(QStringLiteral(", "));
 }
 
-std::vector<DemoRequest> ListDemoRequests()
+namespace {
+
+// The component's connection string for the laboratory catalog, as its entry class makes it.
+QString laboratoryConnection()
+{
+    const std::unique_ptr<QObject> settings = com::CreateObject(QStringLiteral("Quenmoor.ConnSettings"));
+    QString text;
+    constexpr int regString = 4;
+    if (!QMetaObject::invokeMethod(settings.get(), "connStr", Qt::DirectConnection, Q_RETURN_ARG(QString, text),
+                                   Q_ARG(int, regString), Q_ARG(QString, QStringLiteral("LABORATORY"))))
+        rt::raise(rt::errNoSuchMember, QStringLiteral("Quenmoor.ConnSettings has no connStr."));
+    return text;
+}
+
+// The window the component opens a request of these format codes in, asked by its class name.
+QString dispatchedWindow(QObject& dispatch, const DemoRequest& r)
+{
+    QString window;
+    if (!QMetaObject::invokeMethod(&dispatch, "Result_Window", Qt::DirectConnection, Q_RETURN_ARG(QString, window),
+                                   Q_ARG(QString, r.formType), Q_ARG(QString, r.valueType),
+                                   Q_ARG(int, r.resultIndex.value_or(0))))
+        rt::raise(rt::errNoSuchMember, QStringLiteral("Quenmoor.clsDispatch has no Result_Window."));
+    return window;
+}
+
+} // namespace
+
+QString StatusText(DemoRequest::Status status)
+{
+    switch (status) {
+    case DemoRequest::Status::Saved: return QStringLiteral("Saved");
+    case DemoRequest::Status::Verified: return QStringLiteral("Verified");
+    case DemoRequest::Status::NotSaved: break;
+    }
+    return QStringLiteral("Not saved");
+}
+
+QString EmployeeName(const QString& employeeCode)
 {
     data::Connection cn;
-    cn.Open(QStringLiteral("Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
-                           "Initial Catalog=LABORATORY;Data Source=")
-            + data::quoteConnectionValue(settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server"))));
+    cn.Open(laboratoryConnection());
+    auto rs = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech_New"), {employeeCode});
+    const QString name = rs->RecordCount() > 0 ? rt::TextOf(rs->Fields(QStringLiteral("MedTech"))) : QString();
+    rs->Close();
+    cn.Close();
+    return name;
+}
+
+std::vector<DemoRequest> ListDemoRequests()
+{
+    const std::unique_ptr<QObject> dispatch = com::CreateObject(QStringLiteral("Quenmoor.clsDispatch"));
+    data::Connection cn;
+    cn.Open(laboratoryConnection());
+    // A request is saved once its logbook row or its signatories are written, verified once a
+    // verification is recorded.
     auto rs = cn.Execute(QStringLiteral(
-        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID, h.WindowName "
+        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID, h.WindowName, "
+        "(SELECT count(*) FROM tbLabVerification v WHERE v.RequestNum = r.RequestNum) AS Verifications, "
+        "(SELECT count(*) FROM tbLabLogbook l WHERE l.RequestNum = r.RequestNum) "
+        "+ (SELECT count(*) FROM tbLabResultSignatory s WHERE s.RequestNum = r.RequestNum) AS Saves "
         "FROM tbLabRequest r JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
         "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode "
         "LEFT JOIN tbHostDemoRequest h ON h.RequestNum = r.RequestNum ORDER BY r.RequestNum"));
@@ -147,10 +199,13 @@ std::vector<DemoRequest> ListDemoRequests()
             r.examId = text("ExamID");
         if (!rs->Fields(QStringLiteral("WindowName")).isNull())
             r.windowName = text("WindowName");
-        const QString window = r.windowName ? *r.windowName
-                                            : DispatchWindow(r.formType, r.valueType, r.resultIndex.value_or(0));
+        const QString window = r.windowName ? *r.windowName : dispatchedWindow(*dispatch, r);
         if (com::IsRegistered(window))
             r.window = window;
+        if (rt::CLng(rs->Fields(QStringLiteral("Verifications"))) > 0)
+            r.status = DemoRequest::Status::Verified;
+        else if (rt::CLng(rs->Fields(QStringLiteral("Saves"))) > 0)
+            r.status = DemoRequest::Status::Saved;
         out.push_back(r);
     }
     rs->Close();

@@ -21,6 +21,7 @@ struct DemoRequest {
     std::optional<QString> windowName;
     // The result window the request opens in; empty when it has none.
     QString window;
+    enum class Status { NotSaved, Saved, Verified } status = Status::NotSaved;
     // "intResult 1", "Get_ExamID 589", "window frmCerb", some of them, or empty.
     QString HostCall() const;
 };
@@ -54,5 +55,12 @@ bool FolderInUse(const QString& folder);
 
 // The requests of the database the settings point at, by request number.
 std::vector<DemoRequest> ListDemoRequests();
+
+// "Not saved", "Saved" or "Verified".
+QString StatusText(DemoRequest::Status status);
+
+// The name of the active medical technologist with this employee code in the database the
+// settings point at; empty when there is none. Errors are qm::rt::RuntimeError.
+QString EmployeeName(const QString& employeeCode);
 
 } // namespace host

@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -77,8 +80,8 @@ int main(int argc, char** argv)
     const QCommandLineOption verifyMode(QStringLiteral("verify-mode"), QStringLiteral("Open requests for verification."));
     const QCommandLineOption canVerify(QStringLiteral("can-verify"), QStringLiteral("The employee may verify results."));
     const QCommandLineOption editMode(QStringLiteral("edit-mode"), QStringLiteral("Open saved results for editing."));
-    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode handed to the component (EntryMode), a whole number that the windows pass to the database with the request; a request with a saved result uses the saved entry mode instead. Default 0."), QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (intResult), a whole number: which of a window's layouts a request opens in, where the window has several (a package's layout, a normal-range layout). Default 0."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption entryMode(QStringLiteral("entry-mode"), QStringLiteral("The entry mode handed to the component (EntryMode), a whole number from -32768 to 32767 that the windows pass to the database with the request; a request with a saved result uses the saved entry mode instead. Default 0."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption resultIndex(QStringLiteral("result-index"), QStringLiteral("The result layout index (intResult), a whole number from -32768 to 32767: which of a window's layouts a request opens in, where the window has several (a package's layout, a normal-range layout). Default 0."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption examId(QStringLiteral("exam-id"), QStringLiteral("The exam ID named to the component (Get_ExamID) before the request opens."), QStringLiteral("ID"));
     const QCommandLineOption request(QStringLiteral("request"), QStringLiteral("Open this request and end when its window closes."), QStringLiteral("NUM"));
     const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Open the request in this registered window, whatever its exam's format codes name."), QStringLiteral("NAME"));
@@ -102,13 +105,18 @@ int main(int argc, char** argv)
         props.examId = parser.value(examId);
     if (parser.isSet(window))
         props.window = parser.value(window);
-    bool ok = true;
-    props.entryMode = parser.value(entryMode).toInt(&ok);
-    if (ok)
-        props.resultIndex = parser.value(resultIndex).toInt(&ok);
-    if (!ok) {
-        print(stderr, QStringLiteral("--entry-mode and --result-index take a whole number."));
-        return 2;
+    // The component keeps both as 16-bit whole numbers.
+    for (const auto& [option, value] : {std::pair{&entryMode, &props.entryMode}, std::pair{&resultIndex, &props.resultIndex}}) {
+        bool ok = false;
+        *value = parser.value(*option).trimmed().toInt(&ok);
+        if (!ok || *value < std::numeric_limits<std::int16_t>::min() || *value > std::numeric_limits<std::int16_t>::max()) {
+            print(stderr, QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                              .arg(option->names().constFirst())
+                              .arg(std::numeric_limits<std::int16_t>::min())
+                              .arg(std::numeric_limits<std::int16_t>::max())
+                              .arg(parser.value(*option)));
+            return 2;
+        }
     }
     const bool usesDemo = parser.isSet(demo) || parser.isSet(listDemo);
     if (parser.isSet(rebuildDemo) && !usesDemo) {
@@ -154,6 +162,14 @@ int main(int argc, char** argv)
         if (!parser.isSet(employeeName))
             props.employeeName = QString::fromLatin1(host::kDemoEmployeeName);
         props.canVerify = true;
+    }
+    // A host that signs in by code alone still names the employee, as the signatories show it.
+    if (!props.employeeCode.trimmed().isEmpty() && props.employeeName.isEmpty() && !parser.isSet(employeeName)) {
+        try {
+            props.employeeName = host::EmployeeName(props.employeeCode.trimmed());
+        } catch (const qm::rt::RuntimeError&) {
+            // No connection: the component says so when it opens its own.
+        }
     }
     host::ResultEntry entry(props);
     if (parser.isSet(request)) {

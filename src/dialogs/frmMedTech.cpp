@@ -139,11 +139,14 @@ void frmMedTech::StartUp()
     QString name;
 
     // The recorded medical technologist; outside verify mode the signed-in employee takes over.
+    // A result verified before anybody signed it as performed has nobody recorded: the employee
+    // is the default then too, or Finish could only refuse until someone was picked.
     if (readPerson(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech"), request, "MedTechID", m_medTechID, name))
         m_medTechShown = ShownName(name, 3);
     else
         m_medTechShown.clear();
-    if (!verify && (rt::Trim(m_medTechID).isEmpty() || rt::Trim(m_medTechID) != employee) &&
+    const bool nobodyRecorded = rt::Trim(m_medTechID).isEmpty();
+    if ((!verify || nobodyRecorded) && (nobodyRecorded || rt::Trim(m_medTechID) != employee) &&
         readPerson(QStringLiteral("LABORATORY..Lab_GetSelectedMedtech_New"), employee, "MedTechID", m_medTechID, name))
         m_medTechShown = ShownName(name, 3);
     ui->txtMedTech->setText(m_medTechShown);

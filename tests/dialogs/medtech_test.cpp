@@ -74,6 +74,8 @@ TEST_F(MedTechTest, StartUpReadsTheRequestsSignatoriesAndTheSignedInEmployee)
          "Ama E. Osei, RMT", "E1003", kPathoMendoza},
         {"nothing recorded: the employee, and the section head as pathologist", "LAB-0002", "E1004", false, "",
          "Siobhan M. O'Brien, RMT", "E1004", "", "", kPathoONeill},
+        {"verified before anybody signed it as performed: the employee both performed and verifies", "LAB-0002",
+         "E1004", true, "", "Siobhan M. O'Brien, RMT", "E1004", "Siobhan M. O'Brien, RMT", "E1004", kPathoONeill},
         {"a two-letter name shows as verifier only", "LAB-0005", "C0042", false, "", "", "E2001", "Li, RMT", "E2001",
          kPathoONeill},
         {"the caller's pathologist comes before the default", "LAB-0007", "E1002", false, "Ken Nakamura, MD, FPSP",
@@ -112,7 +114,9 @@ TEST_F(MedTechTest, FinishAndCancelRecordTheSignatoriesCancelOnlyTellsNotToPrint
     dlg().setVerify(true);
     show(QStringLiteral("LAB-0002"), cancel);
     EXPECT_EQ(dlg().Cancelled(), QStringLiteral("True"));
-    EXPECT_EQ(signatory(QStringLiteral("LAB-0002")), (Signatory{{}, QStringLiteral("E1005"), kPathoONeill, true, true}));
+    // Nobody had signed it as performed: the verifier is recorded as the performer too.
+    EXPECT_EQ(signatory(QStringLiteral("LAB-0002")),
+              (Signatory{QStringLiteral("E1005"), QStringLiteral("E1005"), kPathoONeill, true, true}));
     EXPECT_TRUE(user.messages().empty());
 }
 

@@ -254,8 +254,13 @@ TEST_F(HostTest, OptionsThatCannotWorkAreRefusedWithAMessage)
     };
     const Case cases[] = {
         {{}, 2, "Nothing to open"},
-        {{"--request", "LAB-0001", "--entry-mode", "two"}, 2, "take a whole number"},
-        {{"--request", "LAB-0001", "--result-index", "1.5"}, 2, "take a whole number"},
+        {{"--request", "LAB-0001", "--entry-mode", "two"}, 2, "--entry-mode takes a whole number from -32768 to 32767, not \"two\"."},
+        {{"--request", "LAB-0001", "--result-index", "1.5"}, 2, "--result-index takes a whole number from -32768 to 32767"},
+        // Beyond what the component keeps: said before anything opens, not its overflow.
+        {{"--request", "LAB-0001", "--result-index", "99999"}, 2, "--result-index takes a whole number from -32768 to 32767, not \"99999\"."},
+        {{"--request", "LAB-0001", "--result-index", "-32769"}, 2, "--result-index takes a whole number from -32768 to 32767"},
+        {{"--request", "LAB-0001", "--entry-mode", "32768"}, 2, "--entry-mode takes a whole number from -32768 to 32767"},
+        {{"--request", "LAB-0001", "--entry-mode", "4294967296"}, 2, "--entry-mode takes a whole number from -32768 to 32767"},
         {{"--request", "LAB-0001", "--rebuild-demo"}, 2, "goes with --demo or --list-demo"},
         {{"--version"}, 0, "quenmoor-host 1.0"},
     };

@@ -168,7 +168,10 @@ void PgServer::launch() const
                                    QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c ssl=on "
                                                   "-c ssl_cert_file=%1/server.crt -c ssl_key_file=%1/server.key "
                                                   "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
-                                                  "-c max_connections=40 -c shared_buffers=16MB").arg(m_base).arg(m_port),
+                                                  "-c max_connections=40 -c shared_buffers=16MB "
+                                                  // In the data folder, not /dev/shm: an immediate stop
+                                                  // leaves its segments behind, the folder goes.
+                                                  "-c dynamic_shared_memory_type=mmap").arg(m_base).arg(m_port),
                                    QStringLiteral("start")});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/DTPicker.h"
 #include "platform/forms/TextBox.h"
+#include "support/Clock.h"
 
 #include <QDateTime>
 
@@ -60,7 +61,7 @@ protected:
     }
     static bool showsNow(Form& w, const char* name)
     {
-        return std::abs(picker(w, name).Value().toQDateTime().secsTo(QDateTime::currentDateTime())) < 120;
+        return qm::test::SecondsFromNow(picker(w, name).Value()) < 120;
     }
 
     // The saved generic result row's columns, by name.

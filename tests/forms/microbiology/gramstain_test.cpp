@@ -14,6 +14,7 @@
 #include "support/LabSearch.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
+#include "support/Clock.h"
 
 #include <QDateTime>
 #include <array>
@@ -117,8 +118,7 @@ protected:
     }
     static bool showsNow(Form& w, const char* picker)
     {
-        const QDateTime shown = w.Control<qm::forms::DTPicker>(QLatin1String(picker)).Value().toQDateTime();
-        return std::abs(shown.secsTo(QDateTime::currentDateTime())) < 120;
+        return qm::test::SecondsFromNow(w.Control<qm::forms::DTPicker>(QLatin1String(picker)).Value()) < 120;
     }
     void addInterpretations()
     {

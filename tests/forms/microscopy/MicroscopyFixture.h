@@ -16,6 +16,7 @@
 #include "platform/forms/DTPicker.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/TextBox.h"
+#include "support/Clock.h"
 
 #include <QDateTime>
 
@@ -88,8 +89,7 @@ protected:
     // Whether a picker shows the database clock now, to the minute (a minute's turn allowed).
     static bool showsNow(Form& w, const char* picker)
     {
-        const QDateTime shown = w.Control<DTPicker>(QLatin1String(picker)).Value().toQDateTime();
-        return std::abs(shown.secsTo(QDateTime::currentDateTime())) < 120;
+        return qm::test::SecondsFromNow(w.Control<DTPicker>(QLatin1String(picker)).Value()) < 120;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/SSTab.h"
+#include "support/Clock.h"
 #include "support/PgServer.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ TEST_F(CrossmatchTest, AFirstSaveStoresTheGroupsAndTheBloodIssueMomentsAsTextsAn
     EXPECT_EQ(savedMoment("samplesubmitted", r), Date::fromParts(2027, 1, 5, 7, 40, 0));
     EXPECT_EQ(savedMoment("lratime", r), Date::fromParts(2027, 1, 5, 7, 55, 0));
     EXPECT_EQ(savedMoment("DateFinished", r), Date::fromParts(2027, 1, 6, 12, 10, 0));
-    EXPECT_LT(std::abs(savedMoment("ResultDate", r).toQDateTime().secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_LT(qm::test::SecondsFromNow(savedMoment("ResultDate", r)), 120);
     // The first save writes the logbook row, with the LRA logbook time as its second moment.
     ASSERT_EQ(count(QStringLiteral("tbLabLogbook"), r), 1);
     EXPECT_EQ(qm::rt::CDate(scalar(QStringLiteral("SELECT LogbookTime FROM tbLabLogbook WHERE RequestNum = ?"), {r})),
@@ -200,6 +201,8 @@ TEST_F(CrossmatchTest, VerifyRecordsTheVerifierSaveHidesTheVerifierRowAndAClerkC
     EXPECT_EQ(qm::rt::TextOf(scalar(QStringLiteral("SELECT VerifyID FROM tbLabResultSignatory WHERE RequestNum = 'LAB-2021'"))),
               "E1002");
     EXPECT_EQ(printedFiles().size(), 1);
+    // The verifier was recorded as the performer too, nobody having signed it: that turns Save off.
+    unsign(QStringLiteral("LAB-2021"));
     run = crossmatch(QStringLiteral("LAB-2021"), [](frmCrossmatching&) {}, QStringLiteral("cmdSave"));
     EXPECT_FALSE(run.verifierRow);
     EXPECT_EQ(printedFiles().size(), 2);

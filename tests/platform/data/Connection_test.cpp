@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 
 #include "platform/runtime/RuntimeError.h"
+#include "support/Clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -187,9 +188,9 @@ TEST_P(ConnectionTest, NamesReachTheRightDatabaseInAnyCase)
 
 TEST_P(ConnectionTest, ServerDateIsTheMachinesLocalTime)
 {
-    const QDateTime before = QDateTime::currentDateTime().addMSecs(-5);
+    const QDateTime before = qm::test::WallClockNow().addMSecs(-5);
     const rt::Variant v = scalar(QStringLiteral("SELECT getdate() as serverdate"));
-    const QDateTime after = QDateTime::currentDateTime().addMSecs(5);
+    const QDateTime after = qm::test::WallClockNow().addMSecs(5);
     ASSERT_TRUE(v.isDate()) << qPrintable(v.debugText());
     const QDateTime got = v.asDate().toQDateTime();
     EXPECT_LE(before, got);

@@ -129,9 +129,10 @@ TEST_F(ServerTest, TlsWhenOfferedOrRequired)
     tls.Open(tcp);
     EXPECT_EQ(tls.Execute(QStringLiteral("SELECT count(*) FROM tbLabRequest WHERE RequestNum = ?"), {QStringLiteral("lab-0001")})->Fields(0),
               rt::Variant(1));
-    // Strict also checks the certificate, which nobody here trusts: the message says so.
+    // Strict also checks the certificate, which nobody here trusts: the message says so, naming
+    // the file of trusted certificates (the server library's words are in the user's language).
     const rt::RuntimeError e = errorOf([&] { Connection c; c.Open(tcp + QStringLiteral(";Encrypt=strict")); });
-    EXPECT_TRUE(e.description().contains(QStringLiteral("root certificate"))) << qPrintable(e.description());
+    EXPECT_TRUE(e.description().contains(QStringLiteral("/.postgresql/root.crt"))) << qPrintable(e.description());
     EXPECT_FALSE(e.description().contains(qm::test::PgServer::password()));
 }
 
