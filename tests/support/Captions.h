@@ -9,6 +9,7 @@
 #include "platform/forms/ScriptedUser.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,13 +46,15 @@ inline QString clipped(const QWidget* w, const qm::forms::Form& window, const QS
 inline bool fits(QSize need, QSize room) { return need.width() <= room.width() && need.height() <= room.height(); }
 
 // The room the text's ink takes: blanks at a line's ends show nothing, and a last line without
-// descenders needs no room below its base line.
-inline QSize inkSize(const QFontMetrics& fm, const QString& text, int wrapWidth = 0)
+// descenders needs no room below its base line. A button's "&" marks an access key; a label's
+// text is shown as it is.
+enum class Marks { AccessKeys, Plain };
+inline QSize inkSize(const QFontMetrics& fm, const QString& text, Marks marks, int wrapWidth = 0)
 {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n')))
         lines << line.trimmed();
-    const int flags = Qt::TextShowMnemonic | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+    const int flags = (marks == Marks::AccessKeys ? Qt::TextShowMnemonic : 0) | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
     const QRect laid = fm.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 100000, 100000), flags, lines.join('\n'));
     const int rows = std::max(1, (laid.height() + fm.leading()) / fm.lineSpacing());
     static const QRegularExpression descender(QStringLiteral("[gjpqyQ,;()\\[\\]{}|_@/$]"));
@@ -67,7 +70,7 @@ inline void checkButtonText(const B* b, const qm::forms::Form& window, QStyle::S
 {
     if (b->text().isEmpty())
         return;
-    const QSize need = inkSize(b->fontMetrics(), b->text());
+    const QSize need = inkSize(b->fontMetrics(), b->text(), Marks::AccessKeys);
     QStyleOptionButton option;
     option.initFrom(b);
     option.text = b->text();
@@ -87,7 +90,7 @@ inline void checkLabel(const QLabel* l, const qm::forms::Form& window, QStringLi
     if (l->text().isEmpty())
         return;
     const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    QSize need = inkSize(l->fontMetrics(), l->text(), l->wordWrap() ? room.width() : 0);
+    QSize need = inkSize(l->fontMetrics(), l->text(), Marks::Plain, l->wordWrap() ? room.width() : 0);
     if (l->wordWrap()) {
         // A word longer than the line is cut, not wrapped.
         for (const QString& word : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
@@ -106,7 +109,7 @@ inline void checkPicker(const qm::forms::DTPicker* p, const qm::forms::Form& win
     option.initFrom(edit);
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     room = room.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0); // the line edit's own margin
-    const QSize need = inkSize(edit->fontMetrics(), edit->text());
+    const QSize need = inkSize(edit->fontMetrics(), edit->text(), Marks::Plain);
     if (!fits(need, room.size()))
         out << clipped(p, window, edit->text(), need, room.size());
 }
@@ -120,6 +123,24 @@ inline void checkTabs(const qm::forms::SSTab* t, const qm::forms::Form& window, 
             need = std::max(need, bar->tabRect(i).right() + 1);
     if (need > t->width())
         out << clipped(t, window, QStringLiteral("tabs"), {need, bar->height()}, {t->width(), bar->height()});
+}
+
+// A frame's caption within the frame's width.
+inline void checkFrame(const QGroupBox* f, const qm::forms::Form& window, QStringList& out)
+{
+    if (f->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(f);
+    option.text = f->title();
+    option.textAlignment = f->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    const QRect label = f->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, f);
+    const QSize need = inkSize(f->fontMetrics(), f->title(), Marks::AccessKeys);
+    const QSize room(std::min(label.right(), f->rect().right()) - std::max(label.left(), 0) + 1, label.height());
+    if (need.width() > room.width())
+        out << clipped(f, window, f->title(), need, room);
 }
 
 // What does not fit on the window's page as it stands.
@@ -140,6 +161,8 @@ inline void checkShown(const qm::forms::Form& window, QStringList& out)
             checkPicker(p, window, out);
         else if (auto* t = qobject_cast<const qm::forms::SSTab*>(w))
             checkTabs(t, window, out);
+        else if (auto* f = qobject_cast<const QGroupBox*>(w))
+            checkFrame(f, window, out);
     }
 }
 

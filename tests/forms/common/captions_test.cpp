@@ -10,7 +10,14 @@
 #include "dialogs/frmSearchPatho.h"
 #include "entry/Dispatch.h"
 #include "forms/microscopy/frmUrinalysisRefRange.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/DTPicker.h"
 #include "platform/forms/DialogFont.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/SSTab.h"
 
 #include <map>
 
@@ -145,6 +152,68 @@ TEST_F(CaptionsTest, EveryWindowHasATitleAndItsCaptionsFitAtTheWindowsFont)
             faults << name + QStringLiteral(": no demo request opens it");
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The checks themselves: each kind of caption is caught one pixel short of the width it needs,
+// and passes at that width, which holds at least the text.
+class CaptionWindow : public Form {
+public:
+    CaptionWindow()
+    {
+        setObjectName(QStringLiteral("frmCaptions"));
+        setWindowTitle(QStringLiteral("Captions"));
+    }
+};
+
+TEST(CaptionChecks, EachKindIsCaughtOnePixelShortOfItsText)
+{
+    const QString caption = QStringLiteral("Verify, Save && &Print");
+    const QString shown = QStringLiteral("Verify, Save & Print");
+    struct Kind {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        QString text; // what the control must hold at least
+    };
+    const std::vector<Kind> kinds = {
+        {"label", [&](QWidget* p) { auto* l = new qm::forms::Label(p); l->setCaption(caption); return l; }, shown},
+        {"button", [&](QWidget* p) { auto* b = new qm::forms::CommandButton(p); b->setCaption(caption); return b; }, shown},
+        {"check box", [&](QWidget* p) { auto* c = new qm::forms::CheckBox(p); c->setCaption(caption); return c; }, shown},
+        {"option", [&](QWidget* p) { auto* o = new qm::forms::OptionButton(p); o->setCaption(caption); return o; }, shown},
+        {"frame", [&](QWidget* p) { auto* f = new qm::forms::Frame(p); f->setCaption(caption); return f; }, shown},
+        {"picker",
+         [](QWidget* p) {
+             auto* d = new qm::forms::DTPicker(p);
+             d->setValue(qm::rt::Date::fromParts(2026, 12, 28, 4, 6, 0));
+             return d;
+         },
+         QStringLiteral("12/28/2026")},
+        {"tabs",
+         [](QWidget* p) {
+             auto* t = new qm::forms::SSTab(p);
+             t->setTabs(3);
+             for (const auto& [i, c] : {std::pair{0, "&Results"}, {1, "&List of Antibiotics"}, {2, "Re&marks"}})
+                 t->setTabCaption(i, QLatin1String(c));
+             return t;
+         },
+         QStringLiteral("ResultsList of AntibioticsRemarks")},
+    };
+    for (const Kind& k : kinds) {
+        CaptionWindow window;
+        window.EnsureLoaded();
+        QWidget* control = k.make(&window);
+        window.resize(600, 100);
+        window.show();
+        int least = 0;
+        for (int width = 1; width <= 500 && !least; ++width) {
+            control->setGeometry(10, 10, width, 40);
+            if (CaptionFaults(window).isEmpty())
+                least = width;
+        }
+        ASSERT_GT(least, 0) << k.name;
+        EXPECT_GE(least, control->fontMetrics().horizontalAdvance(k.text)) << k.name;
+        control->setGeometry(10, 10, least - 1, 40);
+        EXPECT_FALSE(CaptionFaults(window).isEmpty()) << k.name;
+    }
 }
 
 } // namespace
