@@ -1,8 +1,10 @@
 #pragma once
 // Whether a window's captions fit their controls at the windows' font: a label's, button's, check
-// box's and option's text, each tab's caption and each date or time picker's text, against the
-// room the control's style leaves for it; and whether the window has a title of its own.
+// box's, option's and frame's text, each tab's caption, each date or time picker's text and a
+// grid's label columns, against the room the control's style leaves for it; and whether the window
+// has a title of its own.
 #include "platform/forms/DTPicker.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/SSTab.h"
@@ -143,6 +145,41 @@ inline void checkFrame(const QGroupBox* f, const qm::forms::Form& window, QStrin
         out << clipped(f, window, f->title(), need, room);
 }
 
+// A grid's label columns (its fixed columns: codes and names) against the room the grid's style
+// leaves for a cell's text; a cell in a symbol font shows one glyph. The heading rows are left
+// out: several windows bind their grids to rows whose field names head columns of set widths.
+inline void checkGrid(const qm::forms::FlexGrid* g, const qm::forms::Form& window, QStringList& out)
+{
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (g->isRowHidden(r) || g->rowHeight(r) <= 1)
+            continue;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QTableWidgetItem* item = g->item(r, c);
+            if (!item || c >= g->FixedCols() || g->isColumnHidden(c) || g->columnWidth(c) <= 1)
+                continue;
+            const QString text = item->text().trimmed();
+            const QVariant cellFont = item->data(Qt::FontRole);
+            const QFont font = cellFont.isValid() ? cellFont.value<QFont>() : g->font();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')) ||
+                qm::forms::FlexGrid::shownText(text, font.family()) != text)
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(g);
+            option.rect = g->visualRect(g->model()->index(r, c));
+            option.features = QStyleOptionViewItem::HasDisplay;
+            option.text = text;
+            option.font = font;
+            option.fontMetrics = QFontMetrics(font);
+            const QRect room =
+                g->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, g).adjusted(margin, 0, -margin, 0);
+            const int need = option.fontMetrics.horizontalAdvance(text);
+            if (need > room.width())
+                out << clipped(g, window, QStringLiteral("(%1, %2) %3").arg(r).arg(c).arg(text), {need, 0}, {room.width(), 0});
+        }
+    }
+}
+
 // What does not fit on the window's page as it stands.
 inline void checkShown(const qm::forms::Form& window, QStringList& out)
 {
@@ -163,6 +200,8 @@ inline void checkShown(const qm::forms::Form& window, QStringList& out)
             checkTabs(t, window, out);
         else if (auto* f = qobject_cast<const QGroupBox*>(w))
             checkFrame(f, window, out);
+        else if (auto* g = qobject_cast<const qm::forms::FlexGrid*>(w))
+            checkGrid(g, window, out);
     }
 }
 
