@@ -4,6 +4,7 @@
 // window opened as the entry opens it, the scripted signing and printing, the database read back,
 // the printed text and pictures of the window.
 #include "entry/EntryFixture.h"
+#include "support/Captions.h"
 #include "support/Files.h"
 
 #include "entry/modMain.h"
@@ -146,10 +147,10 @@ protected:
     QString printedText() const { return PrintedText(prints.path()); }
     QStringList printedFiles() const { return QDir(prints.path()).entryList(QDir::Files); }
 
-    // A picture of the window, written to the build folder (pictures/NAME.png).
+    // A picture of the window, written to the build folder (pictures/NAME.png); what it shows fits.
     void savePicture(const QString& name)
     {
-        qm::forms::ScriptedUser::settle();
+        ExpectShownCaptionsFit(*window);
         const QImage picture = window->Picture();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), window->size() * picture.devicePixelRatio());

@@ -112,6 +112,9 @@ void frmWithCutOff::Form_Load()
 
 void frmWithCutOff::Format_CutOffGrid()
 {
+    // 750 twips, not the original's 500: a five-character item code then shows whole instead of
+    // "S…" (the grid's other columns leave the room).
+    constexpr int kCodeWidth = 750;
     family::Sorbel& g = grid();
     struct Column {
         const char* caption;
@@ -135,17 +138,17 @@ void frmWithCutOff::Format_CutOffGrid()
         modMain::ctx().strValueType == QLatin1String("A") ? QStringLiteral("Index Value") : QStringLiteral("Cut-Off Value");
     switch (m_layout) {
     case Layout::CutOff:
-        layOut(2, 2, {{"Code", 500, false, false}, {"Exam", 3000, false, false}, {"Result", 2000, true, false},
+        layOut(2, 2, {{"Code", kCodeWidth, false, false}, {"Exam", 3000, false, false}, {"Result", 2000, true, false},
                       {"Rate Note", 2000, true, false}, {"", 2000, true, false}, {"", 0, false, true}});
         g.setTextMatrix(0, 4, valueCaption);
         break;
     case Layout::Threshold:
-        layOut(2, 2, {{"Code", 500, false, false}, {"Exam", 2000, false, false}, {"Patient's Value", 2000, true, false},
+        layOut(2, 2, {{"Code", kCodeWidth, false, false}, {"Exam", 2000, false, false}, {"Patient's Value", 2000, true, false},
                       {"Interpretation", 2000, true, false}, {"Threshold Value", 3000, true, false},
                       {"", 0, false, true}, {"", 0, false, false}});
         break;
     case Layout::ShortForm:
-        layOut(2, 2, {{"Code", 500, false, false}, {"Exam", 3000, false, false}, {"Result", 2700, true, false},
+        layOut(2, 2, {{"Code", kCodeWidth, false, false}, {"Exam", 3000, false, false}, {"Result", 2700, true, false},
                       {"Unit", 1000, true, true}, {"Remarks", 2500, false, false}, {"", 0, false, true}});
         break;
     case Layout::Widal:

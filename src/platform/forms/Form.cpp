@@ -3,6 +3,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/DialogFont.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/KeyRouter.h"
 #include "platform/forms/MsgBox.h"
@@ -113,6 +114,7 @@ void Form::EnsureLoaded()
         discardControls();
         const ComboBox::LayoutScope layout;
         SetupUi();
+        ApplyDialogFont(*this);
     } catch (...) {
         m_loading = false;
         throw;

@@ -1,6 +1,8 @@
-// Pictures of the culture and sensitivity window, each of its tabs with a saved result, and of its
-// printed report, written to the build folder (pictures/) for a person to look at.
+// Pictures of the culture and sensitivity window, each of its tabs with a saved result (each with
+// its captions fitting), and of its printed report, written to the build folder (pictures/) for a
+// person to look at.
 #include "CSFixture.h"
+#include "support/Captions.h"
 
 #include <QFile>
 
@@ -21,6 +23,7 @@ TEST_F(CSPicturesTest, TheWindowsTabsAndThePrintedPage)
             ScriptedUser::settle();
             if (tab == 1)
                 enterCell(w, 2, 3);
+            forms_support::test::ExpectShownCaptionsFit(w);
             const QImage picture = w.Picture();
             ASSERT_FALSE(picture.isNull());
             EXPECT_TRUE(picture.save(out + "/" + names[tab] + ".png"));

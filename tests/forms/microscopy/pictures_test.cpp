@@ -1,6 +1,8 @@
 // Pictures to look at: the blood gas, urine Wright stain, stone, body fluid, semen and sperm count
-// windows with a saved request loaded, written beside the build as PNG files.
+// windows with a saved request loaded, their captions fitting, written beside the build as PNG
+// files.
 #include "MicroscopyFixture.h"
+#include "support/Captions.h"
 
 #include "forms/microscopy/frmBodyFluid.h"
 #include "platform/forms/SSTab.h"
@@ -20,6 +22,7 @@ TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
     QDir().mkpath(out);
     const auto picture = [&](Form& f) {
         ScriptedUser::settle();
+        forms_support::test::ExpectShownCaptionsFit(f);
         const QImage image = f.Picture();
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(out + QLatin1Char('/') + f.Name() + QStringLiteral(".png")));
@@ -36,6 +39,7 @@ TEST_F(MicroscopyPicturesTest, EachWindowWithASavedRequest)
         picture(w);
         w.Control<qm::forms::SSTab>(QStringLiteral("sstbMain")).setTab(1);
         ScriptedUser::settle();
+        forms_support::test::ExpectShownCaptionsFit(w);
         EXPECT_TRUE(w.Picture().save(out + QStringLiteral("/frmSemenAnalysis_2.png")));
     });
     EXPECT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();

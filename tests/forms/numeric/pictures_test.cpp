@@ -1,6 +1,7 @@
-// Pictures to look at: the window with a loaded request and a typed result, and its printed
-// page, written beside the build as PNG files.
+// Pictures to look at: the window with a loaded request and a typed result (its captions
+// fitting), and its printed page, written beside the build as PNG files.
 #include "NumericFixture.h"
+#include "support/Captions.h"
 
 #include "platform/report/ReportViewer.h"
 
@@ -23,6 +24,7 @@ TEST_F(PicturesTest, TheWindowAndItsPage)
         f.Control<qm::forms::TextBox>(QStringLiteral("txtAccNum")).setText(QStringLiteral("S26-0211"));
         typeInCell(f, 1, W::colSResult, QStringLiteral("5.6"));
         typeInCell(f, 2, W::colSResult, QStringLiteral("1.9"));
+        forms_support::test::ExpectShownCaptionsFit(f);
         const QImage picture = f.Picture();
         EXPECT_EQ(picture.width(), 773);
         EXPECT_TRUE(picture.save(out + QStringLiteral("/frmWithNormalValues.png")));

@@ -1,6 +1,7 @@
-// Pictures to look at: each tab of the package and the panel window with a saved request loaded,
-// and the pages of their reports, written beside the build as PNG files.
+// Pictures to look at: each tab of the package and the panel window with a saved request loaded
+// (its captions fitting), and the pages of their reports, written beside the build as PNG files.
 #include "PanelsFixture.h"
+#include "support/Captions.h"
 
 using namespace panels::test;
 
@@ -18,7 +19,9 @@ TEST_F(PicturesTest, EachTabOfBothWindows)
                 continue;
             tabs(f).setTab(t);
             ScriptedUser::settle();
-            const QImage picture = f.Picture();
+            forms_support::test::ExpectShownCaptionsFit(f);
+            forms_support::test::ExpectShownCaptionsFit(f);
+        const QImage picture = f.Picture();
             EXPECT_FALSE(picture.isNull());
             QString caption = tabs(f).TabCaption(t);
             caption.remove(QLatin1Char('&'));
@@ -35,6 +38,7 @@ TEST_F(PicturesTest, EachTabOfBothWindows)
     exec("DELETE FROM tbLabResultExecutiveCBC WHERE RequestNum = 'LAB-0457'");
     const Run all = panelRoad(QStringLiteral("LAB-0457"), QStringLiteral("310"), [&](Form& f) {
         tabs(f).setTab(2);
+        forms_support::test::ExpectShownCaptionsFit(f);
         const QImage picture = f.Picture();
         EXPECT_TRUE(picture.save(out + QStringLiteral("/frmPanel_Urinalysis.png")));
     }, QString());

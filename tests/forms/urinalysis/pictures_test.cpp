@@ -1,6 +1,7 @@
 // Pictures to look at: the urinalysis window with a saved request on each of its four screens,
-// and the reference-range editor, written beside the build as PNG files.
+// and the reference-range editor, each with its captions fitting, written beside the build as PNG files.
 #include "UrinalysisFixture.h"
+#include "support/Captions.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@ TEST_F(UrinalysisPicturesTest, EachScreenAndTheEditor)
     QDir().mkpath(out);
     const auto picture = [&out](Form& f, const QString& name) {
         ScriptedUser::settle();
+        forms_support::test::ExpectShownCaptionsFit(f);
         const QImage image = f.Picture();
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(out + QLatin1Char('/') + name + QStringLiteral(".png")));
