@@ -94,6 +94,7 @@ frmNormalRange::frmNormalRange()
                   .pickersEnter = PickerEnter::Listed,
                   .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtLRADate", "dtLRATime"},
                   .releaseConnSettings = true,
+                  .exitOnEscape = true,
                   .header = {.pairs = kPairs, .shown = false, .clock = PickerClock::Workstation},
                   .rights = {.setButtons = false, .checkRights = false}}),
       m_ui(std::make_unique<Ui::frmNormalRange>())
