@@ -374,6 +374,40 @@ TEST_P(PromiseTest, AFailedSaveSaysSoAndKeepsTheWindowAndTheTyping)
     EXPECT_EQ(column(QStringLiteral("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = ?"), {request}), logbook);
 }
 
+// A press of Save, Verify or Print either saves (the window closes) or says why it did not: on the
+// request as the demo holds it, and once more after a save, when the window opens on a saved result.
+TEST_P(PromiseTest, ASavingButtonSavesOrSaysWhy)
+{
+    signs = true;
+    const auto pressEach = [&] {
+        for (const char* name : {"cmdSave", "cmdVerify", "cmdPrint"}) {
+            SCOPED_TRACE(name);
+            bool pressed = false;
+            const bool stayed = inWindow([&](Form& f) {
+                auto& button = f.Control<QAbstractButton>(QLatin1String(name));
+                if (!button.isEnabled())
+                    return;
+                pressed = true;
+                press(&button);
+            });
+            if (pressed && stayed)
+                EXPECT_FALSE(user->messages().empty()) << "the window stayed and said nothing";
+        }
+    };
+    {
+        SCOPED_TRACE("as the request was");
+        pressEach();
+    }
+    inWindow([&](Form& f) {
+        if (!GetParam().sampleBox.isEmpty() && sampleBoxShown(f))
+            sampleBoxReady(f);
+        if (QAbstractButton* save = savingButton(f))
+            press(save);
+    });
+    SCOPED_TRACE("opened again");
+    pressEach();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, PromiseTest, testing::ValuesIn(ResultWindows()), NameOf);
 
 } // namespace
