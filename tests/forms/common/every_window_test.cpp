@@ -358,8 +358,13 @@ TEST_P(PromiseTest, AFailedSaveSaysSoAndKeepsTheWindowAndTheTyping)
     const bool stayed = inWindow([&](Form& f) {
         QWidget* sample = GetParam().sampleBox.isEmpty() || !sampleBoxShown(f) ? nullptr : &sampleBoxReady(f);
         TextBox* box = sample ? static_cast<TextBox*>(sample) : resultBox(f, nullptr);
+        if (box && !sample) {
+            press(box);
+            QTest::keyClicks(focused(), QStringLiteral("7"));
+        }
         if (box)
             typed = box->Text();
+        EXPECT_TRUE(!box || !typed.isEmpty());
         QAbstractButton* save = savingButton(f);
         ASSERT_NE(save, nullptr);
         const std::vector<bool> before = savingButtonsEnabled(f);
@@ -371,6 +376,7 @@ TEST_P(PromiseTest, AFailedSaveSaysSoAndKeepsTheWindowAndTheTyping)
     });
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(messageShown(QStringLiteral("Data was not saved!"))) << messagesShown();
+    EXPECT_TRUE(printedFiles().isEmpty());
     EXPECT_EQ(column(QStringLiteral("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = ?"), {request}), logbook);
 }
 
