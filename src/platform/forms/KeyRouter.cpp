@@ -150,8 +150,9 @@ void KeyRouter::focusChanged(QWidget* old, QWidget* now)
     if (from && from->Validate && !validated && (!to || to->CausesValidation())) {
         // Qt has moved the focus already (a real mouse press does so before any filter sees
         // it): only a move of Qt's own tab chain counts as a Tab.
+        const int reason = m_focusReason;
         bool cancel = false;
-        m_tabMove = m_focusReason == Qt::TabFocusReason || m_focusReason == Qt::BacktabFocusReason;
+        m_tabMove = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         RunEvent(old, [&] { from->Validate(cancel); });
         m_tabMove = false;
         if (cancel) {
@@ -159,8 +160,10 @@ void KeyRouter::focusChanged(QWidget* old, QWidget* now)
             old->setFocus(Qt::OtherFocusReason);
             m_restoring = false;
             // The mouse press that moved the focus (delivered right after this) must not act.
-            m_moveCancelled = true;
-            QTimer::singleShot(0, this, [this] { m_moveCancelled = false; });
+            if (reason == Qt::MouseFocusReason) {
+                m_moveCancelled = true;
+                QTimer::singleShot(0, this, [this] { m_moveCancelled = false; });
+            }
             return;
         }
     }
@@ -193,6 +196,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     if (isMouse) {
+        // A swallowed press keeps only its own release: that release may never come here (it came
+        // while the message of the cancelled move was up), and the next click must still click.
+        if (type != QEvent::MouseButtonRelease)
+            m_swallowRelease = false;
         if (type == QEvent::MouseButtonRelease) {
             const bool swallow = m_swallowRelease;
             m_swallowRelease = false;

@@ -316,6 +316,30 @@ TEST_P(SampleBoxTest, AltOrCtrlWithALetterTypesNothing)
     });
 }
 
+// The sample number left empty and a saving button pressed: the message. On a desktop the button
+// comes up while the message is shown, and that release never reaches the window; once the number
+// is typed, the next click saves.
+TEST_P(SampleBoxTest, AfterTheEmptySampleNumbersMessageTheNextClickSaves)
+{
+    signs = true;
+    const bool stayed = inWindow([&](Form& f) {
+        if (!sampleBoxShown(f))
+            return;
+        auto& box = f.Control<TextBox>(GetParam().sampleBox);
+        press(&box);
+        box.setText(QString());
+        QAbstractButton* save = savingButton(f);
+        ASSERT_NE(save, nullptr);
+        QTest::mousePress(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
+        ScriptedUser::settle();
+        ASSERT_TRUE(messageShown(QLatin1String("You have to fill-in"))) << messagesShown();
+        EXPECT_EQ(controlOf(focused()), &box);
+        QTest::keyClicks(focused(), QStringLiteral("S-4417"));
+        press(save);
+    });
+    EXPECT_FALSE(stayed && user->messages().size() == 1) << "the second click did nothing and said nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, SampleBoxTest, testing::ValuesIn(WindowsWithSampleBox()), NameOf);
 
 // ---- what every result window promises ---------------------------------------------------------

@@ -30,6 +30,21 @@ void focusOn(QWidget* w)
     ASSERT_EQ(QApplication::focusWidget(), w->focusProxy() ? w->focusProxy() : w);
 }
 
+// The window shown, the focus in its sample-number box, which refuses to be left empty; Save counts.
+void withSampleNumberCheck(SampleForm& form, int& saves)
+{
+    form.EnsureLoaded();
+    form.ui.cmdSave->Click = [&saves] { ++saves; };
+    form.ui.txtAccNum->Validate = [&form](bool& Cancel) {
+        if (form.ui.txtAccNum->Text().isEmpty()) {
+            MsgBox("You have to fill-in the SAMPLE NUMBER first.", vbInformation, "Incomplete Data");
+            Cancel = true;
+        }
+    };
+    showActive(form);
+    focusOn(form.ui.txtAccNum);
+}
+
 } // namespace
 
 TEST(FormLoad, SettingTopLoadsOnceAndRunsFormLoad)
@@ -316,17 +331,8 @@ TEST(FormValidate, CancelKeepsTheFocusAndTheClickDoesNotHappen)
 {
     ScriptedUser user;
     SampleForm form;
-    form.EnsureLoaded();
     int saves = 0;
-    form.ui.cmdSave->Click = [&] { ++saves; };
-    form.ui.txtAccNum->Validate = [&](bool& Cancel) {
-        if (form.ui.txtAccNum->Text().isEmpty()) {
-            MsgBox("You have to fill-in the SAMPLE NUMBER first.", vbInformation, "Incomplete Data");
-            Cancel = true;
-        }
-    };
-    showActive(form);
-    focusOn(form.ui.txtAccNum);
+    withSampleNumberCheck(form, saves);
 
     QTest::mouseClick(form.ui.cmdSave, Qt::LeftButton);
     EXPECT_EQ(saves, 0);
@@ -355,6 +361,23 @@ TEST(FormValidate, CancelKeepsTheFocusAndTheClickDoesNotHappen)
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(QApplication::focusWidget(), form.ui.cmdSave);
     EXPECT_EQ(user.messages().size(), 5u); // Validate passed once: no message, no second run
+}
+
+TEST(FormValidate, AfterARefusedPressWhoseReleaseNeverCameTheNextClickClicks)
+{
+    ScriptedUser user;
+    SampleForm form;
+    int saves = 0;
+    withSampleNumberCheck(form, saves);
+    // On a desktop the button comes up while the message is shown, and that release never
+    // reaches the window.
+    QTest::mousePress(form.ui.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(user.messages().size(), 1u);
+    QTest::keyClicks(form.ui.txtAccNum, "S-100");
+    ScriptedUser::settle();
+    QTest::mouseClick(form.ui.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(user.messages().size(), 1u);
 }
 
 TEST(FormValidate, FocusEventsBetweenControls)
