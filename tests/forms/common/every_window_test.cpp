@@ -15,15 +15,16 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 namespace {
 
 using forms_support::test::ResultWindowTest;
+using qm::forms::DTPicker;
 using qm::forms::Form;
 using qm::forms::ScriptedUser;
-using qm::forms::DTPicker;
 using qm::forms::TextBox;
 
 // Windows that no format code opens but a chooser does: the chooser's requests open them by name.
@@ -266,7 +267,7 @@ TEST_P(SampleBoxTest, ThePointerAnArrowAndAnAccessKeyLeaveTheFocusWhereTheUserSe
         // The access key presses its button as a click shown on screen: after a moment.
         EXPECT_TRUE(QTest::qWaitFor([&] { return messageShown(QStringLiteral("Data was not saved!")); }, 2000))
             << messagesShown();
-        EXPECT_TRUE(controlOf(focused()) != picker(f) || !picker(f)) << "Alt+S";
+        EXPECT_TRUE(controlOf(focused()) != picker(f) || !picker(f)) << "the access key";
     });
 }
 
