@@ -219,9 +219,9 @@ void ResultForm::Check_SampleNumber(bool& Cancel, bool enter)
         Cancel = true;
         return;
     }
-    // A click (or an access key) sends the focus where the user chose; only Tab and Enter go on
-    // to the window's next picker.
-    if (!enter && forms::KeyRouter::instance().pointedMove())
+    // Only Tab and Enter go on to the window's next picker; a click, an access key or an arrow
+    // key leaves the focus where the user sent it.
+    if (!enter && !forms::KeyRouter::instance().tabMove())
         return;
     QWidget* picker = s.nextPicker && HasControl(QLatin1String(s.nextPicker)) ? &Control(QLatin1String(s.nextPicker))
                                                                              : nullptr;

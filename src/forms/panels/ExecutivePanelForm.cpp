@@ -104,6 +104,17 @@ bool ExecutivePanelForm::Editable(int col) const
     return std::find(m_layout.editable.begin(), m_layout.editable.end(), col) != m_layout.editable.end();
 }
 
+void ExecutivePanelForm::Move_EditorRows(int rows)
+{
+    forms::FlexGrid& grid = Grid();
+    const int next = grid.Row() + rows;
+    if (next < 1 || next > grid.Rows() - 1)
+        return;
+    // Into the cell the box covers, then the move places it over the next one.
+    m_editor->Commit();
+    grid.setRow(next);
+}
+
 void ExecutivePanelForm::Setup_Panel()
 {
     Setup_Template();

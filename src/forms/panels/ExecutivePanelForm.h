@@ -73,6 +73,9 @@ protected:
     qm::forms::TextBox& Entry() const;
     qm::forms::SSTab& Tabs() const;
     bool Editable(int col) const;
+    // The floating editor's text into its cell, then the editor over the cell `rows` rows down
+    // (up when negative); nothing beyond the first and the last row.
+    void Move_EditorRows(int rows);
 
 private:
     void Bind_Grid(const std::shared_ptr<qm::data::Recordset>& rows);

@@ -2,6 +2,7 @@
 
 #include "entry/modMain.h"
 #include "platform/com/Registry.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/TextBox.h"
 #include "ui_frmExecutive.h"
@@ -44,6 +45,12 @@ void frmExecutive::SetupUi()
     auto& grid = *ui->grdTest;
     grid.EnterCell = [this, &grid] { Editable(grid.Col()) ? Editor().Place() : Editor().Release(); };
     grid.LeaveCell = [this] { Editor().Release(); };
+    // Enter ends the value typed over a cell and goes on to the next row: without it, a second
+    // value typed after Enter joined the first in one cell ("130" Enter "250" gave "130250").
+    ui->txtEntry->KeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == qm::forms::vbKeyReturn)
+            Move_EditorRows(1);
+    };
     ui->txtEntry->LostFocus = [this] { Editor().Commit(); };
 }
 

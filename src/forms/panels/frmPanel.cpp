@@ -74,20 +74,10 @@ void frmPanel::Hide_Tabs()
 void frmPanel::txtEntry_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
-    auto& grid = *ui->grdTest;
-    int next = -1;
-    if (KeyCode == kKeyReturn || KeyCode == kKeyDown) {
-        if (grid.Row() < grid.Rows() - 1)
-            next = grid.Row() + 1;
-    } else if (KeyCode == kKeyUp) {
-        if (grid.Row() > 1)
-            next = grid.Row() - 1;
-    }
-    if (next < 0)
-        return;
-    // Into the cell the box covers, then the move places it over the next one.
-    Editor().Commit();
-    grid.setRow(next);
+    if (KeyCode == kKeyReturn || KeyCode == kKeyDown)
+        Move_EditorRows(1);
+    else if (KeyCode == kKeyUp)
+        Move_EditorRows(-1);
 }
 
 // The host's ID as given; only the test list and the tabs go by the trimmed one.

@@ -10,8 +10,9 @@
 //
 // Keys: with KeyPreview on, Form_KeyDown/Form_KeyPress run before the control's KeyDown/KeyPress.
 // KeyCode/KeyAscii are by reference: 0 swallows the key; a changed KeyAscii is the character the
-// control receives. Tab moves along TabIndex, skipping hidden and disabled controls (also those in
-// a disabled frame); Enter and Escape press only a button marked Default or Cancel.
+// control receives. A letter typed with Alt or Ctrl is no character: KeyDown sees it, KeyPress does
+// not, and no box types it. Tab moves along TabIndex, skipping hidden and disabled controls (also
+// those in a disabled frame); Enter and Escape press only a button marked Default or Cancel.
 //
 // Form_Activate runs when the window is shown and again each time a modal window it opened closes.
 //

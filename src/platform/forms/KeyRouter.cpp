@@ -120,12 +120,16 @@ bool KeyRouter::validateMove(QWidget* target, bool pointed)
     if (!from || from == to || !from->Validate || (to && !to->CausesValidation()))
         return true;
     bool cancel = false;
-    m_pointed = pointed;
+    m_tabMove = !pointed;
     RunEvent(focus, [&] { from->Validate(cancel); });
-    m_pointed = false;
+    m_tabMove = false;
     if (cancel)
         return false;
+    // Holds for the move that asked, now: a move that then does not happen (an access key whose
+    // button takes no focus) must not spare the next one its Validate.
     m_validatedFrom = from;
+    m_validatedTo = to;
+    QTimer::singleShot(0, this, [this] { m_validatedFrom = m_validatedTo = nullptr; });
     return true;
 }
 
@@ -135,8 +139,8 @@ void KeyRouter::focusChanged(QWidget* old, QWidget* now)
         return;
     ControlBase* from = old ? ControlBase::of(old) : nullptr;
     ControlBase* to = now ? ControlBase::of(now) : nullptr;
-    const bool validated = from && from == m_validatedFrom;
-    m_validatedFrom = nullptr;
+    const bool validated = from && from == m_validatedFrom && to == m_validatedTo;
+    m_validatedFrom = m_validatedTo = nullptr;
     if (from == to)
         return;
     Form* form = old ? Form::of(old) : nullptr;
@@ -144,15 +148,22 @@ void KeyRouter::focusChanged(QWidget* old, QWidget* now)
     if (!form || !now || Form::of(now) != form)
         return;
     if (from && from->Validate && !validated && (!to || to->CausesValidation())) {
+        // Qt has moved the focus already (a real mouse press does so before any filter sees
+        // it): only a move of Qt's own tab chain counts as a Tab.
+        const int reason = m_focusReason;
         bool cancel = false;
+        m_tabMove = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         RunEvent(old, [&] { from->Validate(cancel); });
+        m_tabMove = false;
         if (cancel) {
             m_restoring = true;
             old->setFocus(Qt::OtherFocusReason);
             m_restoring = false;
             // The mouse press that moved the focus (delivered right after this) must not act.
-            m_moveCancelled = true;
-            QTimer::singleShot(0, this, [this] { m_moveCancelled = false; });
+            if (reason == Qt::MouseFocusReason) {
+                m_moveCancelled = true;
+                QTimer::singleShot(0, this, [this] { m_moveCancelled = false; });
+            }
             return;
         }
     }
@@ -165,6 +176,10 @@ void KeyRouter::focusChanged(QWidget* old, QWidget* now)
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        m_focusReason = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
     if (type == QEvent::Shortcut && !m_delivering && watched->isWidgetType()) {
         // An access key (Alt+S) moves the focus to its button and clicks it: Validate first.
         auto* w = static_cast<QWidget*>(watched);
@@ -181,6 +196,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     if (isMouse) {
+        // A swallowed press keeps only its own release: that release may never come here (it came
+        // while the message of the cancelled move was up), and the next click must still click.
+        if (type != QEvent::MouseButtonRelease)
+            m_swallowRelease = false;
         if (type == QEvent::MouseButtonRelease) {
             const bool swallow = m_swallowRelease;
             m_swallowRelease = false;
@@ -234,7 +253,11 @@ bool KeyRouter::routeKeyPress(QWidget* target, Form* form, QKeyEvent* event)
         if (keyCode == 0)
             return true;
     }
-    const int originalAscii = keyAsciiOf(event);
+    // A character with Alt or Ctrl is a command (an access key whose button is disabled, a
+    // shortcut), never text: no KeyPress, and the control receives the key without its letter.
+    const int typed = keyAsciiOf(event);
+    const bool command = typed >= 0x20 && (mods & (Qt::ControlModifier | Qt::AltModifier));
+    const int originalAscii = command ? 0 : typed;
     int keyAscii = originalAscii;
     if (originalAscii != 0) {
         if (form->KeyPreview())
@@ -244,9 +267,9 @@ bool KeyRouter::routeKeyPress(QWidget* target, Form* form, QKeyEvent* event)
         if (keyAscii == 0)
             return true;
     }
-    if (keyCode == originalCode && keyAscii == originalAscii)
+    if (keyCode == originalCode && keyAscii == originalAscii && !command)
         return false;
-    deliver(target, event, keyCode, keyAscii, keyCode != originalCode, keyAscii != originalAscii);
+    deliver(target, event, keyCode, keyAscii, keyCode != originalCode, keyAscii != originalAscii || command);
     return true;
 }
 
@@ -272,7 +295,9 @@ void KeyRouter::deliver(QWidget* target, const QKeyEvent* original, int keyCode,
 {
     int qtKey = original->key();
     QString text = original->text();
-    if (asciiChanged) {
+    if (asciiChanged && keyAscii == 0) {
+        text.clear();
+    } else if (asciiChanged) {
         text = QString(QChar(keyAscii));
         const QChar upper = QChar(keyAscii).toUpper();
         qtKey = upper.unicode() < 0x7f ? int(upper.unicode()) : int(Qt::Key_unknown);

@@ -22,8 +22,9 @@ public:
     // handler cancelled (the focus stays). `pointed`: the user chose the target (a click, an
     // access key), rather than moving on along the tab order.
     bool validateMove(QWidget* target, bool pointed = false);
-    // True while a Validate runs for a move to a control the user pointed at.
-    bool pointedMove() const { return m_pointed; }
+    // True while a Validate runs for a move on along the tab order (Tab, a sent Tab); false for
+    // every other move: a click, an access key, an arrow key, code that sets the focus.
+    bool tabMove() const { return m_tabMove; }
 
     // Key codes of the original's KeyDown and characters of its KeyPress for a Qt key event.
     static int keyCodeOf(const QKeyEvent* event);
@@ -36,7 +37,8 @@ protected:
 
 private:
     KeyRouter();
-    bool m_pointed = false;
+    bool m_tabMove = false;
+    int m_focusReason = 0; // Qt::FocusReason of the focus change being reported
     bool routeKeyPress(QWidget* target, Form* form, QKeyEvent* event);
     bool routeKeyRelease(QWidget* target, Form* form, QKeyEvent* event);
     void focusChanged(QWidget* old, QWidget* now);
@@ -48,6 +50,7 @@ private:
     bool m_moveCancelled = false; // a focus move of the current mouse press was vetoed
     bool m_swallowRelease = false;
     ControlBase* m_validatedFrom = nullptr;
+    ControlBase* m_validatedTo = nullptr;
 };
 
 } // namespace qm::forms

@@ -399,3 +399,34 @@ TEST_F(ExecutiveTest, KeysColoursAndRights)
 }
 
 } // namespace
+
+TEST_F(ExecutiveTest, EnterEndsACellsValueAndGoesOnToTheNextRow)
+{
+    const Run run = road(QStringLiteral("LAB-0451"), 0, [](Form& f) {
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        clickCell(f, 1, 9);
+        ASSERT_TRUE(editor(f).isVisible());
+        for (const char* value : {"130", "250"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(value));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ScriptedUser::settle();
+        }
+        EXPECT_EQ(rowOf(f, 1, {9}), QStringList({"130"}));
+        EXPECT_EQ(rowOf(f, 2, {9}), QStringList({"250"}));
+        EXPECT_EQ(grid(f).Row(), 3);
+        EXPECT_TRUE(editor(f).isVisible());
+        // On the last row Enter leaves the value where it is, for the save to take.
+        clickCell(f, grid(f).Rows() - 1, 10);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(grid(f).Row(), grid(f).Rows() - 1);
+        auto& save = f.Control<QWidget>(QStringLiteral("cmdSave"));
+        QTest::mouseClick(&save, Qt::LeftButton, Qt::NoModifier, save.rect().center());
+        ScriptedUser::settle();
+    }, QString());
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    EXPECT_EQ(run.signatoryShowings, 1);
+    EXPECT_EQ(savedRows(QStringLiteral("LAB-0451")),
+              QStringList({"275|FBS|130||", "275|CHOL|250||", "275|BUA|||", "275|CREA||7|"}));
+}

@@ -3,6 +3,7 @@
 #include "SampleForm.h"
 
 #include "platform/forms/ControlArray.h"
+#include "platform/forms/KeyRouter.h"
 #include "platform/forms/ScriptedUser.h"
 #include "platform/forms/Units.h"
 
@@ -27,6 +28,21 @@ void focusOn(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), w->focusProxy() ? w->focusProxy() : w);
+}
+
+// The window shown, the focus in its sample-number box, which refuses to be left empty; Save counts.
+void withSampleNumberCheck(SampleForm& form, int& saves)
+{
+    form.EnsureLoaded();
+    form.ui.cmdSave->Click = [&saves] { ++saves; };
+    form.ui.txtAccNum->Validate = [&form](bool& Cancel) {
+        if (form.ui.txtAccNum->Text().isEmpty()) {
+            MsgBox("You have to fill-in the SAMPLE NUMBER first.", vbInformation, "Incomplete Data");
+            Cancel = true;
+        }
+    };
+    showActive(form);
+    focusOn(form.ui.txtAccNum);
 }
 
 } // namespace
@@ -163,6 +179,62 @@ TEST(FormKeys, WithoutPreviewTheFormSeesNothing)
     EXPECT_FALSE(form.log.join(' ').contains("Form_Key"));
 }
 
+TEST(FormKeys, ALetterWithAltOrCtrlIsNoText)
+{
+    SampleForm form;
+    form.EnsureLoaded();
+    form.setKeyPreview(true);
+    form.ui.cboMethod->setStyle(0);
+    form.ui.cmdPrint->setEnabled(false); // its access key, Alt+P, presses nothing now
+    QStringList keyDowns;
+    form.ui.txtMethod->KeyDown = [&](int& KeyCode, int Shift) { keyDowns << QStringLiteral("%1/%2").arg(KeyCode).arg(Shift); };
+    showActive(form);
+    for (QWidget* box : {static_cast<QWidget*>(form.ui.txtMethod), static_cast<QWidget*>(form.ui.cboMethod)}) {
+        focusOn(box);
+        QWidget* typing = QApplication::focusWidget();
+        form.log.clear();
+        QTest::keyClick(typing, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(typing, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(typing, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(typing, Qt::Key_7, Qt::AltModifier);
+        QTest::keyClick(typing, Qt::Key_B);
+        ScriptedUser::settle();
+        EXPECT_EQ(form.log.filter(QStringLiteral("Form_KeyPress")), QStringList({"Form_KeyPress 98"}));
+    }
+    EXPECT_EQ(form.ui.txtMethod->Text(), "b");
+    EXPECT_EQ(form.ui.cboMethod->currentText(), "b");
+    // The keys themselves still reach the control's KeyDown, with their shift state.
+    EXPECT_TRUE(keyDowns.contains(QStringLiteral("80/%1").arg(vbAltMask)));
+    EXPECT_TRUE(keyDowns.contains(QStringLiteral("75/%1").arg(vbCtrlMask)));
+    // Editing commands keep working.
+    focusOn(form.ui.txtMethod);
+    QTest::keyClick(form.ui.txtMethod, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.ui.txtMethod->SelText(), "b");
+}
+
+TEST(FormValidate, OnlyAMoveAlongTheTabOrderIsATab)
+{
+    SampleForm form;
+    form.EnsureLoaded();
+    QStringList moves;
+    form.ui.txtAccNum->Validate = [&](bool&) {
+        moves << (KeyRouter::instance().tabMove() ? QStringLiteral("tab") : QStringLiteral("pointed"));
+    };
+    showActive(form);
+    const auto leave = [&](const std::function<void()>& how) {
+        focusOn(form.ui.txtAccNum);
+        how();
+        ScriptedUser::settle();
+    };
+    leave([&] { QTest::mouseClick(form.ui.txtMethod, Qt::LeftButton); });
+    leave([&] { QTest::keyClick(form.ui.txtAccNum, Qt::Key_S, Qt::AltModifier); });
+    leave([&] { form.ui.txtMethod->setFocus(Qt::OtherFocusReason); });
+    leave([&] { QTest::keyClick(form.ui.txtAccNum, Qt::Key_Tab); });
+    leave([&] { form.SendTab(); });
+    // Each move ran Validate once, also the one after an access key whose button took no focus.
+    EXPECT_EQ(moves, QStringList({"pointed", "pointed", "pointed", "tab", "tab"}));
+}
+
 TEST(FormKeys, EnterPressesOnlyTheDefaultButton)
 {
     SampleForm form;
@@ -259,17 +331,8 @@ TEST(FormValidate, CancelKeepsTheFocusAndTheClickDoesNotHappen)
 {
     ScriptedUser user;
     SampleForm form;
-    form.EnsureLoaded();
     int saves = 0;
-    form.ui.cmdSave->Click = [&] { ++saves; };
-    form.ui.txtAccNum->Validate = [&](bool& Cancel) {
-        if (form.ui.txtAccNum->Text().isEmpty()) {
-            MsgBox("You have to fill-in the SAMPLE NUMBER first.", vbInformation, "Incomplete Data");
-            Cancel = true;
-        }
-    };
-    showActive(form);
-    focusOn(form.ui.txtAccNum);
+    withSampleNumberCheck(form, saves);
 
     QTest::mouseClick(form.ui.cmdSave, Qt::LeftButton);
     EXPECT_EQ(saves, 0);
@@ -298,6 +361,23 @@ TEST(FormValidate, CancelKeepsTheFocusAndTheClickDoesNotHappen)
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(QApplication::focusWidget(), form.ui.cmdSave);
     EXPECT_EQ(user.messages().size(), 5u); // Validate passed once: no message, no second run
+}
+
+TEST(FormValidate, AfterARefusedPressWhoseReleaseNeverCameTheNextClickClicks)
+{
+    ScriptedUser user;
+    SampleForm form;
+    int saves = 0;
+    withSampleNumberCheck(form, saves);
+    // On a desktop the button comes up while the message is shown, and that release never
+    // reaches the window.
+    QTest::mousePress(form.ui.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(user.messages().size(), 1u);
+    QTest::keyClicks(form.ui.txtAccNum, "S-100");
+    ScriptedUser::settle();
+    QTest::mouseClick(form.ui.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(user.messages().size(), 1u);
 }
 
 TEST(FormValidate, FocusEventsBetweenControls)
