@@ -265,8 +265,12 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
         forms::Screen_MousePointer(forms::vbDefault);
         return true;
     } catch (const SavedElsewhere& other) {
-        if (opened && HasConnection() && cnLab().InTransaction())
-            cnLab().RollbackTrans();
+        try {
+            if (opened && HasConnection() && cnLab().InTransaction())
+                cnLab().RollbackTrans();
+        } catch (...) {
+            // Nothing of this save was written; a rollback that fails must not hide why.
+        }
         forms::Screen_MousePointer(forms::vbDefault);
         c.blnReopenRequest = forms::MsgBox(savedElsewhereMessage(other), forms::vbYesNo + forms::vbExclamation,
                                            QStringLiteral("Saved by Another Workstation")) == forms::vbYes;
