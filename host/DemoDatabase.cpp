@@ -3,6 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/files/PrivateFiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
@@ -94,10 +95,10 @@ DemoPaths BuildDemo(const QString& folder, bool rebuild)
         return paths;
     }
     const QDir demo(folder);
-    QDir().mkpath(folder);
+    files::MakePrivatePath(folder);
     paths.database = freeDatabaseFolder(demo);
     data::BuildDatabaseFolder(paths.database, data::defaultDatabaseSourceDir(), true);
-    QDir().mkpath(paths.prints);
+    files::MakePrivatePath(paths.prints);
     settings::SaveSetting(kConnectionApp, kConnection, QStringLiteral("Server"), paths.database);
     settings::SaveSetting(kConnectionApp, kConnection, QStringLiteral("User"), QString());
     settings::SaveSetting(kConnectionApp, kConnection, QStringLiteral("Password"), QString());

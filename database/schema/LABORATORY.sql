@@ -50,3 +50,15 @@ CREATE TABLE tbLabLogbook (
     EntryDate       DATETIME
 );
 CREATE INDEX ixLabLogbookRequestNum ON tbLabLogbook (RequestNum);
+
+-- How often a request's result was saved, and the last save's employee, workstation and moment.
+-- A save goes ahead only while the count is the one its window opened the request with, so one
+-- workstation never replaces another's result unseen.
+CREATE TABLE tbLabResultSave (
+    RequestNum   TEXT COLLATE CI PRIMARY KEY,
+    SaveCount    INTEGER NOT NULL,
+    EmployeeCode TEXT COLLATE CI,
+    EmployeeName TEXT COLLATE CI,
+    Workstation  TEXT COLLATE CI,
+    SavedAt      DATETIME
+);

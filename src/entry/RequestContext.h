@@ -86,6 +86,10 @@ struct RequestContext : HospitalHeader, PatientRequestInfo, ResultHeader, ExamRe
     bool blnRemarksDone = false;
     bool blnViewerPrinted = false;
     bool blnViewerVerified = false;
+    // The request's save count when its window opened it (tbLabResultSave), and whether the user
+    // chose to open the request afresh after another workstation's save refused this one.
+    std::int32_t lngLoadedSaveCount = 0;
+    bool blnReopenRequest = false;
 
     // Never assigned: they always hold the empty text.
     static inline const QString strLogbookExtra;

@@ -7,6 +7,7 @@
 #include "entry/modMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ScriptedUser.h"
+#include "support/Files.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -286,4 +287,25 @@ TEST_F(DemoListTest, TheSignatoriesNameTheSignedInEmployeeOnTheFirstShowingOfEve
         EXPECT_TRUE(p.said.isEmpty()) << p.said.join('\n').toStdString();
         EXPECT_NE(cell(QString::fromLatin1(r.request), QStringLiteral("Status")).toStdString(), "Not saved");
     }
+
+// The demo's folders hold the patients' data and the password: the owner's alone, whatever the
+// umask, like the prints made there.
+TEST(DemoLauncherTest, EveryFolderTheDemoMakesIsTheOwnersAlone)
+{
+    const bool hadConfig = qEnvironmentVariableIsSet("QUENMOOR_CONFIG_DIR");
+    const QByteArray oldConfig = qgetenv("QUENMOOR_CONFIG_DIR");
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ScopedUmask umask(mask);
+        const QString demo = dir.filePath(QStringLiteral("data/demo"));
+        const host::DemoPaths paths = host::BuildDemo(demo);
+        for (const QString& folder : {dir.filePath(QStringLiteral("data")), demo, paths.database, paths.config, paths.prints})
+            EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+    }
+    if (hadConfig)
+        qputenv("QUENMOOR_CONFIG_DIR", oldConfig);
+    else
+        qunsetenv("QUENMOOR_CONFIG_DIR");
 }

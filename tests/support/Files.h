@@ -27,6 +27,24 @@ inline int modeOf(const QString& path)
     return static_cast<int>(st.st_mode & 07777);
 }
 
+// The process's umask set for the life of the object.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+// The names in `folder`, hidden ones too (a left-over temporary file shows there).
+inline QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // The text of every PDF file in `folder`, in name order, laid out as printed (pdftotext -layout).
 inline QString PrintedText(const QString& folder)
 {

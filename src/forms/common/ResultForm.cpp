@@ -17,10 +17,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Units.h"
+#include "platform/report/PrintQueue.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 using namespace qm;
 using forms::CommandButton;
@@ -58,6 +61,11 @@ void ResultForm::Print_Result()
 
 void ResultForm::Setup_Template()
 {
+    // What the window is about to load is what its save may replace.
+    if (modMain::HasConnection()) {
+        m_loadedSaveCount = modMain::Read_SaveCount(modMain::ctx().strRequestNum);
+        modMain::ctx().lngLoadedSaveCount = m_loadedSaveCount;
+    }
     wireButtons();
     wireEvents();
     wireEnter();
@@ -510,6 +518,7 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
     };
     modMain::Enable_Buttons(*this, false);
     mVerify = Verify;
+    modMain::ctx().lngLoadedSaveCount = m_loadedSaveCount;
 
     bool saved = false;
     try {
@@ -524,11 +533,16 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
         // The dialog's Verify holds only for a showing; there is none.
         clearDialogVerify();
         giveButtonsBack();
+        if (std::exchange(modMain::ctx().blnReopenRequest, false))
+            reopen();
         return;
     }
+    m_loadedSaveCount = modMain::ctx().lngLoadedSaveCount;
 
     // Saved, except on the variant whose statements are written after the dialog.
     bool committed = !v.saveAfterDialog;
+    bool printing = false; // the report is being printed or shown
+    bool held = false;     // the print waits in a paused or held queue
     QString error;
     try {
         bool cancelled = false;
@@ -546,11 +560,34 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
             committed = true;
             print = !cancelled;
         }
-        if (print)
+        if (print) {
+            printing = true;
             Print_Step();
+        }
     } catch (...) {
         clearDialogVerify();
         error = forms::RunTimeErrorText(std::current_exception());
+        try {
+            throw;
+        } catch (const rt::RuntimeError& e) {
+            held = e.number() == report::errPrintHeld;
+            if (held)
+                error = e.description();
+        } catch (...) {
+        }
+    }
+    if (committed && printing && !error.isEmpty() && !held) {
+        // The result is saved but not on paper: the window stays, so that the user can print it
+        // again or close it knowing it was not printed.
+        forms::Screen_MousePointer(forms::vbDefault);
+        giveButtonsBack();
+        forms::MsgBox(QStringLiteral("The result was saved, but it was not printed.\n\n") + error, forms::vbCritical);
+        return;
+    }
+    if (held) {
+        forms::Screen_MousePointer(forms::vbDefault);
+        forms::MsgBox(QStringLiteral("The result was saved.\n\n") + error, forms::vbInformation);
+        error.clear();
     }
     if (!committed) {
         // Nothing was written: show what failed and keep what was typed.
@@ -560,6 +597,17 @@ void ResultForm::Save_And_Print(bool Verify, bool Print)
         return;
     }
     closeAfterSave(error);
+}
+
+// Another workstation's result replaces this window: the same window, loaded afresh where this
+// one stood.
+void ResultForm::reopen()
+{
+    const int top = Top();
+    const int left = Left();
+    const QString name = objectName();
+    Unload();
+    modMain::OpenResultWindow(name, top, left);
 }
 
 // Whatever failed after the save committed, the result stays saved and the window closes, never

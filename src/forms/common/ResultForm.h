@@ -26,8 +26,11 @@
 // successful save the signatories dialog as the window's variant says, the report, and the
 // window unloads. A failed save has shown its message; the window then stays open with
 // everything typed and its buttons as they were, prints nothing and shows no dialog. An error
-// after the save committed (the dialog, the report) is shown, and the window closes: the result
-// stays saved.
+// after the save committed (the dialog) is shown, and the window closes: the result stays saved.
+// A print that fails after the save is shown and keeps the window, so that the user knows the
+// result is not on paper and may print it again; a print that waits in a paused queue is shown
+// and the window closes. A save refused because another workstation saved the request since the
+// window loaded it may open the request afresh (SavingSteps.h).
 //
 // src/forms/common/README.md tells how to add a window.
 #include "forms/common/DriverVariant.h"
@@ -207,6 +210,7 @@ private:
     void wireEvents();
     void wireEnter();
     void closeAfterSave(const QString& error);
+    void reopen();
     void checkEntryTime(const QString& picker, const QString& date, const QString& message, bool& Cancel);
     void checkEntryPair(const QString& picker, const QString& date, const QString& message, bool& Cancel);
     void showSignatories(bool Verify, bool& cancelled);
@@ -215,4 +219,5 @@ private:
 
     ResultTemplate m_template;
     bool m_dialogVerifySet = false; // by a Verify or Print button, for the showing to come
+    std::int32_t m_loadedSaveCount = 0; // the request's save count when this window loaded it
 };

@@ -10,6 +10,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QSysInfo>
+
 using namespace qm;
 
 namespace modMain {
@@ -26,6 +28,72 @@ bool hasLogbookRow(const QString& sql, const QString& RequestNum)
     if (rs->State() == 1)
         rs->Close();
     return found;
+}
+
+const QString kSaveRow = QStringLiteral("INSERT INTO Laboratory..tbLabResultSave (RequestNum, SaveCount) VALUES (?, 0) "
+                                        "ON CONFLICT (RequestNum) DO NOTHING");
+// A write that changes nothing: it waits for another workstation's save of the request to end,
+// so that what is read next is what that save committed.
+const QString kSaveRowLock = QStringLiteral("UPDATE Laboratory..tbLabResultSave SET SaveCount = SaveCount WHERE RequestNum = ?");
+const QString kSaveRowRead = QStringLiteral("SELECT SaveCount, EmployeeCode, EmployeeName, Workstation, SavedAt "
+                                            "FROM Laboratory..tbLabResultSave WHERE RequestNum = ?");
+const QString kSaveRowCount = QStringLiteral("UPDATE Laboratory..tbLabResultSave SET SaveCount = ?, EmployeeCode = ?, "
+                                             "EmployeeName = ?, Workstation = ?, SavedAt = getdate() WHERE RequestNum = ?");
+
+// Another workstation saved the request after this window opened it.
+struct SavedElsewhere {
+    QString employee;
+    QString workstation;
+    rt::Variant savedAt;
+};
+
+void closeResult(const std::shared_ptr<data::Recordset>& rs)
+{
+    if (rs->State() == 1)
+        rs->Close();
+}
+
+// Throws SavedElsewhere when the request's save count is no longer the loaded one. In a
+// transaction the row stays locked until its end, so no other save comes in between.
+void checkSaveCount(const QString& RequestNum, std::int32_t loaded)
+{
+    data::Connection& cn = cnLab();
+    closeResult(cn.Execute(kSaveRow, {RequestNum}));
+    closeResult(cn.Execute(kSaveRowLock, {RequestNum}));
+    auto rs = cn.Execute(kSaveRowRead, {RequestNum});
+    const std::int32_t count = rt::CLng(rs->Fields(QStringLiteral("SaveCount")));
+    if (count != loaded) {
+        SavedElsewhere other;
+        const QString name = rt::Trim(rt::TextOf(rs->Fields(QStringLiteral("EmployeeName"))));
+        other.employee = name.isEmpty() ? rt::TextOf(rs->Fields(QStringLiteral("EmployeeCode"))) : name;
+        other.workstation = rt::TextOf(rs->Fields(QStringLiteral("Workstation")));
+        other.savedAt = rs->Fields(QStringLiteral("SavedAt"));
+        rs->Close();
+        throw other;
+    }
+    rs->Close();
+}
+
+// Counts a save whose statements all ran; returns the new count.
+std::int32_t countSave(const QString& RequestNum, std::int32_t loaded)
+{
+    const RequestContext& c = ctx();
+    closeResult(cnLab().Execute(kSaveRowCount, {loaded + 1, c.strEmployeeCode, c.strEmployeeName,
+                                                QSysInfo::machineHostName(), RequestNum}));
+    return loaded + 1;
+}
+
+QString savedElsewhereMessage(const SavedElsewhere& other)
+{
+    QString who = other.employee.isEmpty() ? QStringLiteral("another user") : other.employee;
+    if (!other.workstation.isEmpty())
+        who += QStringLiteral(" at workstation ") + other.workstation;
+    const QString when = other.savedAt.isNull() || other.savedAt.isEmpty()
+        ? QString()
+        : QStringLiteral(" on ") + rt::Format(other.savedAt, QStringLiteral("mm/dd/yyyy HH:mm AM/PM"));
+    return QStringLiteral("This request's result was saved by %1%2, after you opened it. Nothing was saved, "
+                          "so that result is not replaced.\n\nOpen the request again to see the saved result?")
+        .arg(who, when);
 }
 
 QString pairText(forms::Form& frm, const char* date, const char* time)
@@ -173,9 +241,19 @@ int SaveRun::Request(const LogbookEntry& entry, const std::function<void(int Sav
     return SaveMode;
 }
 
+std::int32_t Read_SaveCount(const QString& RequestNum)
+{
+    auto rs = cnLab().Execute(kSaveRowRead, {RequestNum});
+    const std::int32_t count = rs->EOF_() ? 0 : rt::CLng(rs->Fields(QStringLiteral("SaveCount")));
+    rs->Close();
+    return count;
+}
+
 bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body)
 {
     bool opened = false;
+    RequestContext& c = ctx();
+    c.blnReopenRequest = false;
     try {
         forms::Screen_MousePointer(forms::vbHourglass);
         SaveRun run(options);
@@ -183,11 +261,26 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
             cnLab().BeginTrans();
             opened = true;
         }
+        const QString request = c.strRequestNum;
+        checkSaveCount(request, c.lngLoadedSaveCount);
         body(run);
+        const std::int32_t counted = countSave(request, c.lngLoadedSaveCount);
         if (opened)
             cnLab().CommitTrans();
+        c.lngLoadedSaveCount = counted;
         forms::Screen_MousePointer(forms::vbDefault);
         return true;
+    } catch (const SavedElsewhere& other) {
+        try {
+            if (opened && HasConnection() && cnLab().InTransaction())
+                cnLab().RollbackTrans();
+        } catch (...) {
+            // Nothing of this save was written; a rollback that fails must not hide why.
+        }
+        forms::Screen_MousePointer(forms::vbDefault);
+        c.blnReopenRequest = forms::MsgBox(savedElsewhereMessage(other), forms::vbYesNo + forms::vbExclamation,
+                                           QStringLiteral("Saved by Another Workstation")) == forms::vbYes;
+        return false;
     } catch (const rt::RuntimeError& e) {
         return Report_SaveError(e.description(), opened, e.number());
     } catch (const std::exception& e) {

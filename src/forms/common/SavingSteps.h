@@ -136,8 +136,15 @@ private:
     bool m_savedVerified = false;
 };
 
+// The request's save count as the database holds it now (0 before its first save).
+std::int32_t Read_SaveCount(const QString& RequestNum);
+
 // Runs a whole save: hourglass, transaction, `body`, commit; True when everything was committed,
 // False after the failure message (the mouse pointer is then left to the caller).
+// Inside the transaction, before `body`, the request's save count must still be the one its window
+// opened it with (ctx().lngLoadedSaveCount): when another workstation saved the request since,
+// nothing is written, the user is told who saved it and when and asked whether to open it afresh
+// (ctx().blnReopenRequest). A committed save counts itself there.
 bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body);
 
 // Whether a window's procedure takes the SaveMode as its first argument, before its values.

@@ -72,6 +72,12 @@ LengthLimit::LengthLimit(QWidget* editor) : QObject(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("qm_LengthLimit"));
     editor->installEventFilter(this);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        connect(line, &QLineEdit::textChanged, this, &LengthLimit::textChanged);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor))
+        connect(plain, &QPlainTextEdit::textChanged, this, &LengthLimit::textChanged);
+    else if (auto* rich = qobject_cast<QTextEdit*>(editor))
+        connect(rich, &QTextEdit::textChanged, this, &LengthLimit::textChanged);
     if (QWidget* viewport = viewportOf(editor))
         viewport->installEventFilter(this);
 }
@@ -86,8 +92,35 @@ LengthLimit& LengthLimit::of(QWidget* editor)
 void LengthLimit::setMaximum(int maximum)
 {
     m_maximum = qMax(0, maximum);
+    applyToLineEdit();
+}
+
+int LengthLimit::ceiling() const
+{
+    if (m_maximum == 0)
+        return multiLine() ? 0 : qMax(kLineEditLimit, m_assigned);
+    return qMax(m_maximum, m_assigned);
+}
+
+void LengthLimit::applyToLineEdit()
+{
     if (auto* line = qobject_cast<QLineEdit*>(m_editor))
-        line->setMaxLength(m_maximum > 0 ? m_maximum : kLineEditLimit);
+        line->setMaxLength(ceiling());
+}
+
+void LengthLimit::admit(const QString& text)
+{
+    m_assigned = lengthOf(text);
+    applyToLineEdit();
+}
+
+void LengthLimit::textChanged()
+{
+    const int now = multiLine() ? crlfLength(plainTextOf(m_editor)) : int(qobject_cast<QLineEdit*>(m_editor)->text().size());
+    if (now >= m_assigned)
+        return;
+    m_assigned = now;
+    applyToLineEdit();
 }
 
 bool LengthLimit::multiLine() const { return qobject_cast<QLineEdit*>(m_editor) == nullptr; }
@@ -103,7 +136,7 @@ int LengthLimit::room() const
         return line->maxLength() - int(line->text().size() - line->selectedText().size());
     if (m_maximum == 0)
         return INT_MAX;
-    return m_maximum - (crlfLength(plainTextOf(m_editor)) - crlfLength(cursorOf(m_editor).selectedText()));
+    return ceiling() - (crlfLength(plainTextOf(m_editor)) - crlfLength(cursorOf(m_editor).selectedText()));
 }
 
 bool LengthLimit::admitsKey(const QString& text) const { return lengthOf(text) <= room(); }
@@ -119,29 +152,11 @@ bool LengthLimit::admitsPaste(const QString& text) const
     return false;
 }
 
-QString LengthLimit::cut(const QString& text) const
-{
-    if (m_maximum == 0 || lengthOf(text) <= m_maximum)
-        return text;
-    if (!multiLine())
-        return text.left(m_maximum);
-    // Counted as CR LF; a break that would be cut in half goes whole.
-    const QString stored = storedBreaks(text);
-    int length = 0;
-    qsizetype i = 0;
-    for (; i < stored.size(); ++i) {
-        length += stored[i] == QLatin1Char('\n') ? 2 : 1;
-        if (length > m_maximum)
-            break;
-    }
-    return stored.left(i);
-}
-
 bool LengthLimit::trimExcess() const
 {
     if (m_maximum == 0 || !multiLine())
         return false;
-    int excess = crlfLength(plainTextOf(m_editor)) - m_maximum;
+    int excess = crlfLength(plainTextOf(m_editor)) - ceiling();
     if (excess <= 0)
         return false;
     QTextCursor c = cursorOf(m_editor);

@@ -4,6 +4,10 @@
 // room left shows one message and inserts nothing: a result or remark cut to what fits would read
 // as complete and be saved unnoticed, while a refused paste leaves the user to shorten it.
 //
+// Text that code assigns (a value loaded from the database) is never cut: a box holding more than
+// its maximum shows it whole and lets the user shorten it, never lengthen it, so a save writes
+// back what was stored unless the user changed it.
+//
 // Works on a QLineEdit, QPlainTextEdit or QTextEdit. In the multi-line editors a line break counts
 // as the two characters of CR LF, as the saved text holds it.
 #include <QObject>
@@ -28,8 +32,8 @@ public:
     bool admitsPaste(const QString& text) const;
     bool admitsKey(const QString& text) const;
 
-    // Cuts what lies beyond the maximum off a text that code assigns.
-    QString cut(const QString& text) const;
+    // Call before code assigns `text`: the box may then hold it whole.
+    void admit(const QString& text);
     // For what came in by a road no key or paste takes (an input method, undo): removes the
     // characters before the cursor that lie beyond the maximum. True when it removed any.
     bool trimExcess() const;
@@ -40,11 +44,15 @@ protected:
 private:
     explicit LengthLimit(QWidget* editor);
     int room() const;
+    int ceiling() const; // the maximum, or more while the box holds a longer assigned text
+    void applyToLineEdit();
+    void textChanged();
     bool multiLine() const;
     void showContextMenu(const QPoint& globalPos, const QPoint& localPos);
 
     QWidget* m_editor;
     int m_maximum = 0;
+    int m_assigned = 0; // the length of the assigned text, lowered as the user shortens it
 };
 
 // The message a refused paste shows.

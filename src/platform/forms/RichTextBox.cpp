@@ -36,7 +36,8 @@ QString RichTextBox::Text() const { return toPlainText().replace(QLatin1Char('\n
 
 void RichTextBox::setText(const QString& text)
 {
-    const QString stored = toStored(LengthLimit::of(this).cut(text));
+    LengthLimit::of(this).admit(text);
+    const QString stored = toStored(text);
     if (stored != toPlainText())
         setPlainText(stored);
 }

@@ -27,7 +27,8 @@ QString TextBox::Text() const
 
 void TextBox::setText(const QString& text)
 {
-    QString value = LengthLimit::of(m_multi ? static_cast<QWidget*>(m_multi) : this).cut(text);
+    QString value = text;
+    LengthLimit::of(m_multi ? static_cast<QWidget*>(m_multi) : this).admit(text);
     if (m_multi) {
         value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         if (value != m_multi->toPlainText())
@@ -129,6 +130,7 @@ void TextBox::setMultiLine(bool on)
         return;
     }
     m_multi = new QPlainTextEdit(this);
+    LengthLimit::of(m_multi).admit(QLineEdit::text());
     m_multi->setPlainText(QLineEdit::text());
     m_multi->setGeometry(rect());
     m_multi->setReadOnly(isReadOnly());

@@ -4,7 +4,7 @@
 // lines whose Text hands line breaks back as CR LF. Alignment is Qt's own alignment property.
 // MaxLength (0: none) is what the box takes, counted as Text counts (LengthLimit.h): typing past it
 // is refused, a longer paste shows a message and inserts nothing, and a longer text assigned by
-// code is cut to it.
+// code is kept whole (the user may shorten it, not lengthen it).
 #include "platform/forms/Control.h"
 
 #include <QLineEdit>

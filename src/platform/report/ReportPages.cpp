@@ -1,10 +1,13 @@
 #include "platform/report/ReportPages.h"
 
+#include "platform/files/PrivateFiles.h"
+#include "platform/report/PrintQueue.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/Settings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPaintEngine>
@@ -14,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -548,14 +550,14 @@ void ReportPages::print(QPrinter& printer) const
 
 void WritePdfFile(const ReportPages& pages, const QString& path, const QString& title)
 {
-    const QFileInfo info(path);
-    QDir().mkpath(info.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        rt::raise(errReport, QStringLiteral("The PDF file \"%1\" cannot be written: %2").arg(path, file.errorString()));
-    pages.writePdf(&file, title);
-    if (!file.commit())
-        rt::raise(errReport, QStringLiteral("The PDF file \"%1\" cannot be written: %2").arg(path, file.errorString()));
+    // Laid out in memory first: a file on disk is then written in one go, whole or not at all.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    pages.writePdf(&buffer, title);
+    buffer.close();
+    QString error;
+    if (!files::WriteWholeFile(path, buffer.data(), &error))
+        rt::raise(errReport, QStringLiteral("The PDF file \"%1\" cannot be written: %2").arg(path, error));
 }
 
 namespace {
@@ -595,17 +597,23 @@ QString PrintPages(const ReportPages& pages, const QString& reportName, const QS
         WritePdfFile(pages, file, title);
         return file;
     }
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
-        rt::raise(errReport, QStringLiteral("No default printer is set up on this computer."));
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    printer.setDocName(title.isEmpty() ? reportName : title);
+    // The print system's own state and answer decide what the user is told, so the pages go to
+    // it as one PDF job rather than through a paint device that cannot report a refusal.
+    QString printer = DefaultPrinterName();
+    int copies = 1;
     if (prompt) {
-        QPrintDialog dialog(&printer);
+        QPrinter chooser(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
+        chooser.setDocName(title.isEmpty() ? reportName : title);
+        QPrintDialog dialog(&chooser);
         if (dialog.exec() != QDialog::Accepted)
             return {};
+        printer = chooser.printerName();
+        copies = chooser.copyCount();
     }
-    pages.print(printer);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    pages.writePdf(&pdf, title);
+    SubmitPdf(printer, pdf.data(), title.isEmpty() ? reportName : title, copies);
     return {};
 }
 

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -145,14 +144,12 @@ void SaveSetting(const QString& application, const QString& section, const QStri
     }
 
     // The connection settings hold the password: the folder and the files are the owner's alone.
+    // A full disk must leave the old file, never one without Server or Password.
     if (!files::MakePrivatePath(SettingsFolder()))
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot create the settings folder ") + SettingsFolder());
-    QSaveFile f(SettingsFile(application));
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file ") + f.fileName());
-    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!f.commit())
-        rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file ") + f.fileName());
+    QString error;
+    if (!files::WriteWholeFile(SettingsFile(application), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error))
+        rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file %1: %2").arg(SettingsFile(application), error));
     if (g_readOnceDepth > 0)
         readCopies().insert(SettingsFile(application), lines);
 }

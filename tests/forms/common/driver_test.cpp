@@ -7,6 +7,8 @@
 #include "entry/ResultWindow.h"
 #include "platform/com/Registry.h"
 #include "platform/forms/MousePointer.h"
+#include "support/PrivateCups.h"
+#include "support/SmallDisk.h"
 
 using namespace forms_common::test;
 using namespace qm::forms;
@@ -303,7 +305,7 @@ TEST_F(RealDialogTest, VariantsCDAndEShowTheRealDialogAsTheirRowsSay)
     }
 }
 
-TEST_F(DriverTest, AnErrorAfterTheCommittedSaveIsShownAndTheWindowCloses)
+TEST_F(DriverTest, APrintThatFailsAfterTheCommittedSaveIsShownAndTheWindowStays)
 {
     TestResultForm& w = open();
     w.failPrint = true;
@@ -313,11 +315,78 @@ TEST_F(DriverTest, AnErrorAfterTheCommittedSaveIsShownAndTheWindowCloses)
     EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
     const auto messages = user.messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].prompt.startsWith(QStringLiteral("The result was saved."))) << messages[0].prompt.toStdString();
+    EXPECT_TRUE(messages[0].prompt.startsWith(QStringLiteral("The result was saved, but it was not printed.")))
+        << messages[0].prompt.toStdString();
     EXPECT_TRUE(messages[0].prompt.contains(QStringLiteral("Run-time error"))) << messages[0].prompt.toStdString();
-    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(w.ui.buttons->cmdSave().isEnabled());
     EXPECT_EQ(Screen_MousePointer(), vbDefault);
     EXPECT_EQ(printedFiles(), 0);
+    // Printing again from the same window saves over its own save and prints.
+    w.failPrint = false;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    EXPECT_EQ(user.messages().size(), 1u);
+    EXPECT_EQ(printedFiles(), 1);
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+// A direct print to a real print queue: one that rejects jobs leaves the window open with the
+// result saved; a paused one takes the job, says it waits, and the window closes as after a print.
+TEST_F(DriverTest, APrintTheQueueRefusesKeepsTheWindowAndAPausedQueueSaysTheJobWaits)
+{
+    PrivateCups cups;
+    if (!cups.failure().isEmpty())
+        GTEST_SKIP() << "no private print service: " << cups.failure().toStdString();
+    qm::settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), QStringLiteral("PrintToFile"), QString());
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("qm-rejecting"), true));
+    ASSERT_TRUE(cups.reject(QStringLiteral("qm-rejecting")));
+    {
+        TestResultForm& w = open();
+        ScriptedUser user;
+        signNext(user);
+        ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+        EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
+        ASSERT_EQ(user.messages().size(), 1u);
+        EXPECT_TRUE(user.messages()[0].prompt.contains(QStringLiteral("not accepting jobs. Nothing was printed.")))
+            << user.messages()[0].prompt.toStdString();
+        EXPECT_TRUE(w.IsLoaded());
+        ScriptedUser::click(w, QStringLiteral("cmdExam"));
+    }
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("qm-paused"), true));
+    ASSERT_TRUE(cups.pause(QStringLiteral("qm-paused")));
+    TestResultForm& w = open();
+    ScriptedUser user;
+    signNext(user);
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_TRUE(user.messages()[0].prompt.startsWith(QStringLiteral("The result was saved.")));
+    EXPECT_TRUE(user.messages()[0].prompt.contains(QStringLiteral("\"qm-paused\" is paused")))
+        << user.messages()[0].prompt.toStdString();
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(cups.pendingJobs(QStringLiteral("qm-paused")).size(), 1);
+}
+
+// The printed file on a full disk: the result stays saved, the window stays, no part of a PDF.
+TEST_F(DriverTest, APrintToAFullDiskKeepsTheWindowAndTheSavedResult)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) // a file size limit would stop the database's writes too
+        GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
+    qm::settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), QStringLiteral("PrintToFile"),
+                              disk.path() + QLatin1Char('/'));
+    TestResultForm& w = open();
+    ScriptedUser user;
+    signNext(user);
+    disk.fill();
+    ASSERT_TRUE(ScriptedUser::click(w, QStringLiteral("cmdSave")));
+    disk.empty();
+    EXPECT_EQ(count(QStringLiteral("tbTestResult"), QStringLiteral("LAB-0008")), 1);
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_TRUE(user.messages()[0].prompt.startsWith(QStringLiteral("The result was saved, but it was not printed.")))
+        << user.messages()[0].prompt.toStdString();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(namesIn(disk.path()).isEmpty());
 }
 
 TEST_F(DriverTest, VerifyAndPrintFollowTheHostsCanVerifyAlsoWithoutARightsCheck)

@@ -234,7 +234,7 @@ TEST_F(CSSavingTest, TextsThatLookLikeSqlAreSavedAsTyped)
     EXPECT_EQ(count(QStringLiteral("tbLabResultCS"), QStringLiteral("LAB-2202")), 1);
     EXPECT_EQ(column(QStringLiteral("SELECT AccessionNum || Specimen || Organism || Org1 || Method || Additional "
                                     "FROM tbLabResultCS WHERE RequestNum = 'LAB-2201'")),
-              QStringList({odd.left(15) + odd + odd + odd + odd + odd}));
+              QStringList({odd + odd + odd + odd + odd + odd})); // set by code: whole, also past a box's length
     // The apostrophe typed into the grid became a back-quote.
     EXPECT_EQ(savedCodes(QStringLiteral("LAB-2201")), QStringList({"AMK|1|S|`; --"}));
 }

@@ -188,8 +188,9 @@ TEST_F(StoolTest, TheBoxesTurnApostrophesIntoBackQuotesAndKeepTheirLengths)
         // The findings boxes take 500 characters, the comments have no limit.
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(result(w, k).MaxLength(), 500) << k;
+        // A longer text set by code (a stored one) stays whole; typing is held to the length.
         result(w, 1).setText(QString(600, QLatin1Char('x')));
-        EXPECT_EQ(result(w, 1).Text().size(), 500);
+        EXPECT_EQ(result(w, 1).Text().size(), 600);
         comments(w).setText(QString(3000, QLatin1Char('y')));
         EXPECT_EQ(comments(w).Text().size(), 3000);
     });

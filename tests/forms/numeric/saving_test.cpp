@@ -46,8 +46,11 @@ protected:
                 f.Control<qm::forms::OptionButton>(QStringLiteral("optPaperSize"), paper).setValue(true);
             ScriptedUser::click(f, QStringLiteral("cmdFinish"));
         });
-        user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) {
-            f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
+        user.onModal(QStringLiteral("frmReportViewer"), [this](Form& f) {
+            if (printPreview)
+                f.Control<qm::report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
+            else
+                f.Unload();
         });
         entry->Show_ResultEntry(request, 0);
         run.messages = user.messages();
@@ -64,6 +67,7 @@ protected:
     }
 
     std::function<void(Form&)> afterFailure = [](Form& f) { ScriptedUser::click(f, QStringLiteral("cmdExam")); };
+    bool printPreview = true; // else the preview is closed unprinted
 };
 
 TEST_F(SavingTest, EachButtonSavesTheRowsTheLogbookAndTheVerificationAndPrints)
@@ -251,6 +255,80 @@ TEST_F(SavingTest, TextsThatLookLikeSqlAreStoredAsTyped)
     EXPECT_EQ(qm::rt::CInt(scalar(QStringLiteral("SELECT count(*) FROM tbLabRequest"))), requestsBefore);
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-0105")), 1);
     EXPECT_TRUE(printedText().contains(QStringLiteral("DROP TABLE")));
+}
+
+// A stored remark longer than the box takes is shown whole and saved back whole, not cut to it.
+TEST_F(SavingTest, AMegabyteStoredRemarkIsSavedBackWhole)
+{
+    printPreview = false;
+    Run run = road(QStringLiteral("LAB-0105"), [&](Form& f) { typeResults(f, {QStringLiteral("1.1")}); },
+                   QStringLiteral("cmdSave"));
+    ASSERT_TRUE(run.messages.empty()) << run.messages[0].prompt.toStdString();
+    QString megabyte;
+    megabyte.reserve((1 << 20) + 80);
+    for (int line = 1; megabyte.size() < (1 << 20); ++line)
+        megabyte += QStringLiteral("%1 slight haemolysis noted, sample repeated and compared\r\n").arg(line, 6);
+    exec(QStringLiteral("UPDATE tbLabResultHeader SET Remarks = ? WHERE RequestNum = ?"), {megabyte, QStringLiteral("LAB-0105")});
+
+    entry->setProperty("EditMode", true); // the saved header is shown
+    QString shown;
+    run = road(QStringLiteral("LAB-0105"),
+               [&](Form& f) { shown = f.Control<qm::forms::RichTextBox>(QStringLiteral("txtRemarks")).Text(); },
+               QStringLiteral("cmdSave"));
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    ASSERT_TRUE(run.messages.empty()) << run.messages[0].prompt.toStdString();
+    EXPECT_EQ(shown.size(), megabyte.size());
+    EXPECT_EQ(qm::rt::CStr(scalar(QStringLiteral("SELECT Remarks FROM tbLabResultHeader WHERE RequestNum = 'LAB-0105'"))),
+              megabyte);
+}
+
+// Two workstations open one request; the one that saves second is refused, told who saved and
+// when, and may open the request afresh to see that result. Nothing of its save is written.
+TEST_F(SavingTest, ASaveAfterAnotherWorkstationsSaveReplacesNothingAndOffersToReopen)
+{
+    entry->setProperty("EditMode", true); // a reopened window shows what was saved
+    ScriptedUser user;
+    int opened = 0;
+    QString reopenedResult;
+    // This workstation opens the request; meanwhile the other one opens and saves it first.
+    user.onModal(QStringLiteral("frmWithNormalValues"), [&](Form& f) {
+        ++opened;
+        typeResults(f, {QStringLiteral("2.5")});
+        ctx().strEmployeeCode = QStringLiteral("E2001");
+        ctx().strEmployeeName = QStringLiteral("Rosa Tan");
+        entry->Show_ResultEntry(QStringLiteral("LAB-0105"), 0);
+        ctx().strEmployeeCode = QStringLiteral("E1002");
+        ctx().strEmployeeName = QStringLiteral("Joris Bakker");
+        typeInCell(f, 1, W::colSResult, QStringLiteral("3.5"));
+        user.answerNext(qm::forms::vbYes);
+        ScriptedUser::click(f, QStringLiteral("cmdSave"));
+    });
+    user.onModal(QStringLiteral("frmWithNormalValues"), [&](Form& f) {
+        ++opened;
+        typeResults(f, {QStringLiteral("1.9")});
+        ScriptedUser::click(f, QStringLiteral("cmdSave"));
+    });
+    user.onModal(QStringLiteral("frmMedTech"), [](Form& f) { ScriptedUser::click(f, QStringLiteral("cmdFinish")); });
+    user.onModal(QStringLiteral("frmReportViewer"), [](Form& f) { f.Unload(); });
+    // Opened afresh: the other workstation's result.
+    user.onModal(QStringLiteral("frmWithNormalValues"), [&](Form& f) {
+        ++opened;
+        reopenedResult = grid(f).TextMatrix(1, W::colSResult);
+        ScriptedUser::click(f, QStringLiteral("cmdExam"));
+    });
+    entry->Show_ResultEntry(QStringLiteral("LAB-0105"), 0);
+
+    ASSERT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+    const auto messages = user.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].prompt.contains(QStringLiteral("saved by Rosa Tan"))) << messages[0].prompt.toStdString();
+    EXPECT_TRUE(messages[0].prompt.contains(QStringLiteral("Nothing was saved"))) << messages[0].prompt.toStdString();
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(reopenedResult, QStringLiteral("1.9"));
+    EXPECT_EQ(column(QStringLiteral("SELECT sResult FROM tbLabResultNormalValues WHERE RequestNum = 'LAB-0105'")),
+              QStringList({"1.9"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT EmployeeName FROM tbLabResultSave WHERE RequestNum = 'LAB-0105'")),
+              QStringList({"Rosa Tan"}));
 }
 
 TEST_F(SavingTest, TheVerifierIsTheOneOfThisRequestNeverAnothers)

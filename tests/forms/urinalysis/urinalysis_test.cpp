@@ -303,8 +303,9 @@ TEST_F(UrinalysisTest, BadInputIsCheckedOrSavedExactlyAsTyped)
         bool Cancel = false;
         sample.Validate(Cancel);
         EXPECT_TRUE(Cancel);
-        // At most 15 characters.
-        sample.setText(QStringLiteral("U26-1900-ABCDEFGHIJ"));
+        // At most 15 characters typed.
+        sample.setText(QString());
+        ASSERT_TRUE(ScriptedUser::type(w, QStringLiteral("txtAccNum"), QStringLiteral("U26-1900-ABCDEFGHIJ")));
         EXPECT_EQ(sample.Text(), "U26-1900-ABCDEF");
         // An apostrophe typed anywhere arrives as a back-quote.
         tabs(w).setTab(3);

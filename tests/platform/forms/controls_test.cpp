@@ -59,13 +59,14 @@ TEST(TextBoxRules, SelectionMaxLengthAndLocked)
     box.setSelLength(2);
     EXPECT_EQ(box.SelText(), "CO");
     box.setMaxLength(4);
-    box.setText("123456");
-    EXPECT_EQ(box.Text(), "1234");
+    box.setText("123456"); // what code assigns stays whole; only typing is held to the maximum
+    EXPECT_EQ(box.Text(), "123456");
+    box.setText("12");
     box.setLocked(true);
     box.show();
     box.setFocus();
     QTest::keyClicks(&box, "9");
-    EXPECT_EQ(box.Text(), "1234");
+    EXPECT_EQ(box.Text(), "12");
 }
 
 TEST(TextBoxRules, MultiLineHandsLineBreaksBackAsCrLf)

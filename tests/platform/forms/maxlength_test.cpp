@@ -167,8 +167,31 @@ TEST(MaxLength, ALineBreakCountsAsTheTwoCharactersItIsSavedAs)
         EXPECT_EQ(box.text(), "ab\r\ncd");
         QTest::keyClick(box.keys(), Qt::Key_Return); // a break more would make 8
         EXPECT_EQ(box.text(), "ab\r\ncd");
-        // Text assigned by code is cut to the maximum, never inside a line break.
-        box.setText("abcde\r\nf");
-        EXPECT_EQ(box.text(), "abcde");
+    }
+}
+
+// A value loaded from the database may be longer than the box's maximum: it is shown whole, and
+// the user can shorten it but never make it longer, so a save writes it back unchanged.
+TEST(MaxLength, ALongerTextAssignedByCodeIsKeptWholeAndCanOnlyShrink)
+{
+    // Longer than a line edit takes by itself.
+    const QString stored = megabyteWithoutBlanks().left(40000);
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        ScriptedUser user;
+        Box box = kind.open(10, stored, int(stored.size()));
+        EXPECT_EQ(box.text(), stored);
+        box.type("x");
+        EXPECT_EQ(box.text(), stored);
+        QTest::keyClick(box.keys(), Qt::Key_Backspace);
+        QTest::keyClick(box.keys(), Qt::Key_Backspace);
+        box.type("xy");
+        EXPECT_EQ(box.text(), stored.left(stored.size() - 2));
+        // A shorter text assigned later holds the box to its maximum again.
+        box.setText("ab");
+        box.select(2, 0);
+        box.type("cdefghijkl");
+        EXPECT_EQ(box.text(), "abcdefghij");
+        EXPECT_TRUE(user.messages().empty());
     }
 }

@@ -2,12 +2,15 @@
 // re-pointing, sub-reports, page sizes, and the PDF and direct-print roads of a table-free report.
 #include "support/Files.h"
 #include "ReportFixture.h"
+#include "support/SmallDisk.h"
 
 #include "platform/report/ReportLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
+#include <vector>
 
 using namespace qm;
 using namespace qm::report;
@@ -456,6 +459,59 @@ TEST_F(ReportTest, AFailedExportLeavesNoFile)
     writeFile(blocker, "not a folder");
     EXPECT_EQ(errorOf([&] { r->ExportPdf(blocker + QStringLiteral("/x.pdf")); }), errReport);
     EXPECT_FALSE(QFileInfo::exists(blocker + QStringLiteral("/x.pdf")));
+}
+
+// Prints hold the patients' results: their folder and files are the owner's alone, whatever the
+// umask.
+TEST_F(ReportTest, PrintsAndTheirFolderAreTheOwnersAlone)
+{
+    auto r = Report::FromText(tableFreeReport(QStringLiteral("\"<p>Printed body</p>\"")), QStringLiteral("plain.rpt"));
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const ScopedUmask umask(mask);
+        const QString folder = scratchFile(QStringLiteral("prints-%1/day").arg(mask));
+        setReportSetting(QStringLiteral("PrintToFile"), folder + QLatin1Char('/'));
+        const QString printed = r->PrintOut(false);
+        EXPECT_EQ(modeOf(printed), 0600);
+        EXPECT_EQ(modeOf(folder), 0700);
+        EXPECT_EQ(modeOf(QFileInfo(folder).absolutePath()), 0700);
+        const QString exported = scratchFile(QStringLiteral("export-%1.pdf").arg(mask));
+        r->ExportPdf(exported);
+        EXPECT_EQ(modeOf(exported), 0600);
+    }
+}
+
+// On a full disk an export or a direct print fails with the system's reason, leaves no part of a
+// PDF behind, and an export over an older file keeps that file whole.
+TEST_F(ReportTest, APrintOnAFullDiskFailsAndLeavesNoPartOfAFile)
+{
+    auto r = Report::FromText(tableFreeReport(QStringLiteral("\"<p>Printed body</p>\"")), QStringLiteral("plain.rpt"));
+    SmallDisk disk;
+    const QString old = disk.path() + QStringLiteral("/old.pdf");
+    r->ExportPdf(old);
+    QFile oldFile(old);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = oldFile.readAll();
+    oldFile.close();
+    setReportSetting(QStringLiteral("PrintToFile"), disk.path() + QStringLiteral("/prints/"));
+    QDir().mkpath(disk.path() + QStringLiteral("/prints"));
+
+    disk.fill();
+    const QString reason = disk.mounted() ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+    for (const auto& write : std::vector<std::function<void()>>{[&] { r->ExportPdf(old); }, [&] { r->PrintOut(false); }}) {
+        try {
+            write();
+            ADD_FAILURE() << "the write reported success";
+        } catch (const qm::rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), errReport);
+            EXPECT_TRUE(e.description().contains(reason)) << e.description().toStdString();
+        }
+    }
+    disk.empty();
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oldFile.readAll(), oldBytes);
+    EXPECT_TRUE(namesIn(disk.path() + QStringLiteral("/prints")).isEmpty());
+    EXPECT_EQ(namesIn(disk.path()), QStringList({QStringLiteral("old.pdf"), QStringLiteral("prints")}));
 }
 
 TEST_F(ReportTest, AMegabyteOfRemarksWithoutBlanksPrintsEveryCharacterInOrder)

@@ -1,6 +1,8 @@
 #include "support/Files.h"
 #include "platform/settings/Settings.h"
+#include "support/SmallDisk.h"
 #include "support/TempConfig.h"
+#include "platform/runtime/RuntimeError.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -75,6 +77,9 @@ TEST(Settings, FolderFollowsEnvironment)
 // The connection settings hold the password: what SaveSetting makes is the owner's alone.
 TEST(Settings, SavedFilesAndTheirFolderAreTheOwnersAlone)
 {
+  for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+    SCOPED_TRACE(mask);
+    const ScopedUmask umask(mask);
     TempConfig cfg;
     const QString folder = cfg.path() + QStringLiteral("/nested/quenmoor");
     qputenv("QUENMOOR_CONFIG_DIR", folder.toUtf8());
@@ -89,4 +94,40 @@ TEST(Settings, SavedFilesAndTheirFolderAreTheOwnersAlone)
     SaveSetting("Quenmoor", "Reports", "PrintToFile", "/p");
     EXPECT_EQ(modeOf(SettingsFile("Quenmoor")), 0600);
     EXPECT_EQ(GetSetting("Quenmoor", "Reports", "Folder"), QString("/r"));
+  }
+}
+
+// On a full disk a save fails with the system's reason and the old file stays whole: the
+// connection settings must never lose Server, User and Password to a cut file.
+TEST(Settings, ASaveOnAFullDiskFailsAndKeepsTheOldFile)
+{
+    SmallDisk disk;
+    const QString folder = disk.path() + QStringLiteral("/config");
+    TempConfig cfg;
+    qputenv("QUENMOOR_CONFIG_DIR", folder.toUtf8());
+    SaveSetting("Halvek Current User", "Connection", "Server", "db");
+    SaveSetting("Halvek Current User", "Connection", "User", "lab");
+    QFile before(SettingsFile("Halvek Current User"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+
+    disk.fill();
+    try {
+        SaveSetting("Halvek Current User", "Connection", "Password", QString(4096, QLatin1Char('p')));
+        ADD_FAILURE() << "the save reported success";
+    } catch (const qm::rt::RuntimeError& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Cannot write the settings file"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(disk.mounted() ? QStringLiteral("No space left on device")
+                                                            : QStringLiteral("File too large")))
+            << e.description().toStdString();
+    }
+    disk.empty();
+    QFile after(SettingsFile("Halvek Current User"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("Halvek Current User.ini")});
+    SaveSetting("Halvek Current User", "Connection", "Password", "s3cret");
+    EXPECT_EQ(GetSetting("Halvek Current User", "Connection", "Server"), QString("db"));
+    EXPECT_EQ(GetSetting("Halvek Current User", "Connection", "Password"), QString("s3cret"));
 }
