@@ -253,7 +253,7 @@ void frmMedTech::Finish(bool cancelled)
     data::Connection& cn = modMain::cnLab();
     bool began = false;
     try {
-        cn.BeginTrans();
+        cn.BeginTrans(data::Connection::OnFailure::RollBackAll);
         began = true;
         if (VerifyInForce())
             cn.CallProcedure(QStringLiteral("LABORATORY..Lab_UpdateVerified"),

@@ -258,7 +258,7 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
         forms::Screen_MousePointer(forms::vbHourglass);
         SaveRun run(options);
         if (options.transaction) {
-            cnLab().BeginTrans();
+            cnLab().BeginTrans(data::Connection::OnFailure::RollBackAll); // any failure rolls it all back
             opened = true;
         }
         const QString request = c.strRequestNum;

@@ -19,7 +19,9 @@ public:
     virtual std::shared_ptr<Recordset> execute(const QString& sql, const rt::VariantList& params) = 0;
     virtual std::shared_ptr<Recordset> callProcedure(const QString& name, const rt::VariantList& params) = 0;
 
-    virtual void beginTransaction() = 0;
+    // `wholeOrNothing`: the caller rolls the whole transaction back on any failure, so procedures
+    // run without savepoints of their own, and after a failure the transaction takes nothing more.
+    virtual void beginTransaction(bool wholeOrNothing = false) = 0;
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;
     virtual bool inTransaction() const = 0;

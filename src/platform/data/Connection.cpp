@@ -87,12 +87,12 @@ std::shared_ptr<Recordset> Connection::CallProcedure(const QString& name, const 
     return backend().callProcedure(name, params);
 }
 
-void Connection::BeginTrans()
+void Connection::BeginTrans(OnFailure onFailure)
 {
     Backend& b = backend();
     if (b.inTransaction())
         fail(QStringLiteral("A transaction is already open on this connection; nested transactions are not supported."));
-    b.beginTransaction();
+    b.beginTransaction(onFailure == OnFailure::RollBackAll);
 }
 
 void Connection::CommitTrans()

@@ -47,7 +47,13 @@ public:
     // with its values in order; returns the last result set it produced (closed when none).
     std::shared_ptr<Recordset> CallProcedure(const QString& name, const rt::VariantList& params = {});
 
-    void BeginTrans();    // error when a transaction is already open
+    // How a failure inside a transaction is undone. UndoTheProcedure: a failing procedure undoes its
+    // own statements and the caller may go on. RollBackAll: the caller rolls the whole transaction
+    // back on any failure (a save), so procedures run without savepoints (two statements fewer a
+    // call, two round trips fewer on the server), and after a failure every statement is refused
+    // until the rollback.
+    enum class OnFailure { UndoTheProcedure, RollBackAll };
+    void BeginTrans(OnFailure onFailure = OnFailure::UndoTheProcedure); // error when one is open
     // Error when none is open. A commit whose failure came after it took effect returns as a
     // success; one that did not take effect fails with errDatabase; errCommitUnknown when that
     // cannot be known. The transaction is over afterwards in every case.

@@ -532,9 +532,11 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
     // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
     // so that a failing statement undoes only the procedure's own statements. Outside one, a body
     // of several statements, or one that writes, is a transaction of its own.
+    // In a whole-or-nothing transaction a failure aborts the transaction on the server, which
+    // refuses every later statement until the caller's rollback: no savepoint is needed.
     enum { None, Savepoint, Own } mode = None;
     if (PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
-        mode = Savepoint;
+        mode = m_inTransaction && m_wholeOrNothing ? None : Savepoint;
     else if (!proc.onlyReads || proc.body.size() > 1)
         mode = Own;
     const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
@@ -635,11 +637,12 @@ void PostgresBackend::rollbackQuietly()
         PQclear(PQexec(m_conn, "ROLLBACK"));
 }
 
-void PostgresBackend::beginTransaction()
+void PostgresBackend::beginTransaction(bool wholeOrNothing)
 {
     const QString what = QStringLiteral("Starting a transaction");
     begin(what, reviveIfIdle());
     m_inTransaction = true;
+    m_wholeOrNothing = wholeOrNothing;
     try {
         runRaw(kSaveLock, what);
     } catch (...) {

@@ -46,7 +46,7 @@ public:
 
     std::shared_ptr<Recordset> execute(const QString& sql, const rt::VariantList& params) override;
     std::shared_ptr<Recordset> callProcedure(const QString& name, const rt::VariantList& params) override;
-    void beginTransaction() override;
+    void beginTransaction(bool wholeOrNothing = false) override;
     void commitTransaction() override;
     void rollbackTransaction() override;
     bool inTransaction() const override { return m_inTransaction; }
@@ -84,6 +84,7 @@ private:
     pg_conn* m_conn = nullptr;
     QString m_source; // the "Server" value, for messages
     bool m_inTransaction = false;
+    bool m_wholeOrNothing = false; // of the open transaction
     bool m_commitMarks = false;
     unsigned m_citextOid = 0;
     int m_nextStatement = 0;

@@ -837,7 +837,7 @@ void SqliteBackend::requireLiveTransaction() const
 {
     // SQLite ends a transaction by itself after some failures (disk full, busy on commit). Going on
     // would commit each later statement on its own, so the caller must roll back first.
-    if (m_inTransaction && sqlite3_get_autocommit(m_db))
+    if (m_inTransaction && (m_failed || sqlite3_get_autocommit(m_db)))
         fail(QStringLiteral("The transaction was ended by the database after an earlier error; "
                             "nothing of it was saved. Roll it back before going on."));
 }
@@ -872,11 +872,16 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
         values.push_back(plainValue(v));
     // Values go to the statements in order, each taking as many as it has placeholders.
     size_t next = 0;
-    return runScript(m_db, script, [&](sqlite3_stmt* stmt, Script::Piece&) {
-        const int n = sqlite3_bind_parameter_count(stmt);
-        for (int i = 1; i <= n && next < values.size(); ++i)
-            bindValue(m_db, stmt, i, values[next++]);
-    }, what);
+    try {
+        return runScript(m_db, script, [&](sqlite3_stmt* stmt, Script::Piece&) {
+            const int n = sqlite3_bind_parameter_count(stmt);
+            for (int i = 1; i <= n && next < values.size(); ++i)
+                bindValue(m_db, stmt, i, values[next++]);
+        }, what);
+    } catch (...) {
+        m_failed = m_inTransaction && m_wholeOrNothing;
+        throw;
+    }
 }
 
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
@@ -920,9 +925,9 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     // workstations saving together queue on the busy timeout; one that only reads takes a read
     // lock for its statements and writes nothing, so that it works beside a saving workstation
     // and on a full disk (several statements share one read, a single one is a read by itself).
-    enum { Savepoint, Own, Reading, Single } mode = Single;
+    enum { Savepoint, Own, Reading, Single, InTransaction } mode = Single;
     if (!sqlite3_get_autocommit(m_db))
-        mode = Savepoint;
+        mode = m_wholeOrNothing ? InTransaction : Savepoint;
     else if (!proc.readOnly)
         mode = Own;
     else if (proc.body.pieces.size() > 1)
@@ -956,7 +961,9 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
                 bindValue(m_db, stmt, i, values[static_cast<size_t>(piece.argument[static_cast<size_t>(i - 1)])]);
         }, what);
     } catch (...) {
-        if (!sqlite3_get_autocommit(m_db)) {
+        if (mode == InTransaction)
+            m_failed = true; // its earlier statements stay until the caller's rollback
+        else if (!sqlite3_get_autocommit(m_db)) {
             if (mode == Savepoint)
                 sqlite3_exec(m_db, "ROLLBACK TO qm_procedure; RELEASE qm_procedure", nullptr, nullptr, nullptr);
             else
@@ -973,18 +980,26 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     return result;
 }
 
-void SqliteBackend::beginTransaction()
+void SqliteBackend::beginTransaction(bool wholeOrNothing)
 {
     // IMMEDIATE takes the write lock at once, so two workstations saving together queue on the
     // busy timeout instead of one failing when it upgrades a read lock.
     exec("BEGIN IMMEDIATE", QStringLiteral("Starting a transaction"));
     m_inTransaction = true;
+    m_wholeOrNothing = wholeOrNothing;
+    m_failed = false;
 }
 
 void SqliteBackend::commitTransaction()
 {
     const bool ended = sqlite3_get_autocommit(m_db);
     m_inTransaction = false;
+    if (m_failed) {
+        m_failed = false;
+        if (!ended)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(QStringLiteral("A statement of the transaction failed; nothing of it was saved."));
+    }
     if (ended)
         fail(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it was saved."));
     commitChecked(QStringLiteral("Saving the transaction"));
@@ -993,6 +1008,7 @@ void SqliteBackend::commitTransaction()
 void SqliteBackend::rollbackTransaction()
 {
     m_inTransaction = false;
+    m_failed = false;
     if (!sqlite3_get_autocommit(m_db))
         exec("ROLLBACK", QStringLiteral("Rolling back the transaction"));
 }

@@ -80,7 +80,7 @@ public:
 
     std::shared_ptr<Recordset> execute(const QString& sql, const rt::VariantList& params) override;
     std::shared_ptr<Recordset> callProcedure(const QString& name, const rt::VariantList& params) override;
-    void beginTransaction() override;
+    void beginTransaction(bool wholeOrNothing = false) override;
     void commitTransaction() override;
     void rollbackTransaction() override;
     bool inTransaction() const override { return m_inTransaction; }
@@ -104,6 +104,8 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_inTransaction = false;
+    bool m_wholeOrNothing = false; // of the open transaction
+    bool m_failed = false;         // a statement of a whole-or-nothing transaction failed
     QHash<QString, std::shared_ptr<Script>> m_statements;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;
 };

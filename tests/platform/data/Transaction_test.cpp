@@ -75,6 +75,35 @@ TEST_P(TransactionTest, AFailingProcedureInsideASaveLeavesTheRestToTheCaller)
     EXPECT_EQ(count(QStringLiteral("tbTestValues")), 0);
 }
 
+// A save rolls back whole on any failure: its procedures run without savepoints, and once one has
+// failed nothing more is taken, not even a commit, until the rollback.
+TEST_P(TransactionTest, AfterAFailureAWholeOrNothingTransactionTakesNothingMoreAndCommitsNothing)
+{
+    for (const bool commitInstead : {false, true}) {
+        SCOPED_TRACE(commitInstead ? "commit tried" : "rolled back");
+        cn->BeginTrans(Connection::OnFailure::RollBackAll);
+        writeBoth(QStringLiteral("W"));
+        EXPECT_THROW(cn->CallProcedure(QStringLiteral("Test_FailAfterWrite"), {QStringLiteral("F")}), rt::RuntimeError);
+        EXPECT_THROW(cn->Execute(QStringLiteral("INSERT INTO tbTestValues (Name) VALUES (?)"), {QStringLiteral("after")}),
+                     rt::RuntimeError);
+        if (commitInstead) {
+            EXPECT_THROW(cn->CommitTrans(), rt::RuntimeError);
+            EXPECT_FALSE(cn->InTransaction());
+        } else {
+            cn->RollbackTrans();
+        }
+        EXPECT_EQ(countElsewhere(QStringLiteral("tbTestValues")), 0);
+        EXPECT_EQ(countElsewhere(QStringLiteral("Inventory..tbTestStock")), 0);
+        // The connection is good for the next save.
+        cn->BeginTrans(Connection::OnFailure::RollBackAll);
+        writeBoth(QStringLiteral("N"));
+        cn->CommitTrans();
+        EXPECT_EQ(countElsewhere(QStringLiteral("tbTestValues")), 2);
+        cn->Execute(QStringLiteral("DELETE FROM tbTestValues"));
+        cn->Execute(QStringLiteral("DELETE FROM Inventory..tbTestStock"));
+    }
+}
+
 TEST_P(TransactionTest, ClosingWithAnOpenTransactionSavesNothing)
 {
     cn->BeginTrans();
