@@ -31,6 +31,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractSpinBox>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -64,6 +67,7 @@ struct WidgetShot {
     std::vector<int> widths;
     QString displayFormat;
     QDateTime moment;
+    bool tabPage = false; // a page of the tab widget above, added with `text` as its caption
 };
 
 struct WindowShot {
@@ -94,13 +98,49 @@ const std::vector<std::pair<const QMetaObject*, std::function<QWidget*(QWidget*)
     return classes;
 }
 
+// Stock widgets that make their own inner parts: those are made again by the floor's own
+// widget, so the walk does not go inside them.
+bool makesItsOwnParts(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QScrollBar*>(w);
+}
+
+void shootOne(QWidget* c, int parent, WindowShot& shot);
+
+// Every widget of the window, named or not, and every page of its tab widgets.
 void shoot(QWidget* w, int parent, WindowShot& shot)
 {
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            WidgetShot page;
+            page.parent = parent;
+            page.tabPage = true;
+            page.kind = QStringLiteral("QWidget");
+            page.make = [](QWidget* p) { return new QWidget(p); };
+            page.name = tabs->widget(i)->objectName();
+            page.text = tabs->tabText(i);
+            page.enabled = tabs->isTabEnabled(i);
+            const int me = static_cast<int>(shot.widgets.size());
+            shot.widgets.push_back(std::move(page));
+            shoot(tabs->widget(i), me, shot);
+        }
+        return;
+    }
+    if (makesItsOwnParts(w) && parent >= 0)
+        return;
     for (QObject* child : w->children()) {
         auto* c = qobject_cast<QWidget*>(child);
-        // Only the widgets a form names: a stock widget makes its own inner parts again.
-        if (!c || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || c->isWindow())
-            continue;
+        if (c && !c->isWindow() && !c->objectName().startsWith(QLatin1String("qt_")))
+            shootOne(c, parent, shot);
+    }
+}
+
+void shootOne(QWidget* c, int parent, WindowShot& shot)
+{
+    {
         WidgetShot s;
         s.parent = parent;
         for (const auto& [meta, make] : stockClasses())
@@ -172,6 +212,13 @@ void buildWithQt(const WindowShot& shot)
     for (const WidgetShot& s : shot.widgets) {
         QWidget* parent = s.parent < 0 ? &window : made[static_cast<size_t>(s.parent)];
         QWidget* w = s.make(parent);
+        if (s.tabPage) {
+            auto* tabs = static_cast<QTabWidget*>(parent);
+            tabs->setTabEnabled(tabs->addTab(w, s.text), s.enabled);
+            made.push_back(w);
+            w->setObjectName(s.name);
+            continue;
+        }
         made.push_back(w);
         w->setObjectName(s.name);
         w->setGeometry(s.geometry);
@@ -262,6 +309,7 @@ struct Captured {
     std::vector<QString> requests;
     std::vector<WindowShot> shots;
     std::vector<std::vector<std::string>> statements;
+    size_t floorWidgets = 0, windowWidgets = 0; // of the first request's window
 };
 
 clsResultEntry* newEntry()
@@ -286,6 +334,10 @@ Captured capture(const bench::Database& db, const Case& c, DrawOnce& seam)
     seam.onShown = [&](qm::forms::Form& form) {
         shown = form.objectName() == QLatin1String(c.window);
         shot = shootWindow(form);
+        if (out.floorWidgets == 0) {
+            out.floorWidgets = shot.widgets.size();
+            out.windowWidgets = static_cast<size_t>(form.findChildren<QWidget*>().size());
+        }
     };
     for (int k = 0; k < kRequestsPerRound; ++k) {
         out.requests.push_back(db.request(k, c.kind));
@@ -306,6 +358,12 @@ Captured capture(const bench::Database& db, const Case& c, DrawOnce& seam)
     return out;
 }
 
+std::map<std::string, std::pair<size_t, size_t>>& widgetCounts()
+{
+    static std::map<std::string, std::pair<size_t, size_t>> counts;
+    return counts;
+}
+
 std::string key(const Case& c, int n)
 {
     return std::string(c.window) + "/" + std::to_string(n);
@@ -319,6 +377,7 @@ void BM_Open(benchmark::State& state, Case c)
     DrawOnce seam;
     qm::forms::Interaction* previous = qm::forms::setInteraction(&seam);
     const Captured cap = capture(db, c, seam);
+    widgetCounts()[c.window] = {cap.floorWidgets, cap.windowWidgets};
     sqlite3* bare = qm::data::openSqliteFile(qm::data::databaseFile(db.folder), false);
     std::unique_ptr<clsResultEntry> entry(newEntry());
     bench::Rounds& rounds = bench::allRounds()[key(c, n)];
@@ -345,16 +404,20 @@ int main(int argc, char** argv)
     return bench::RunBenchmarks(argc, argv, [] {
         auto& all = bench::allRounds();
         for (const Case& c : kCases) {
+            const auto [floorCount, windowCount] = widgetCounts()[c.window];
+            std::printf("%s: the Qt floor builds %zu widgets; the window holds %zu (the rest are the inner parts of "
+                        "stock widgets, which the floor's widgets make themselves)\n", c.window, floorCount, windowCount);
             for (int n : {10000, 1000000}) {
                 auto it = all.find(key(c, n));
                 if (it == all.end() || it->second.count() == 0)
                     continue;
                 const bench::Rounds& r = it->second;
                 const double per = 1e6 / kRequestsPerRound;
+                const auto [lo, hi] = r.spread("entry", {"qt", "sql"});
                 std::printf("%s, %d requests: entry %.0f us, qt %.0f us, sql %.0f us; entry / qt %.2f, "
-                            "entry / (qt + sql) %.2f (medians of %zu rounds)\n",
+                            "entry / (qt + sql) ratio %.2f (spread %.2f-%.2f, medians of %zu interleaved rounds)\n",
                             c.window, n, r.wall("entry") * per, r.wall("qt") * per, r.wall("sql") * per,
-                            r.ratio("entry", {"qt"}), r.ratio("entry", {"qt", "sql"}), r.count());
+                            r.ratio("entry", {"qt"}), r.ratio("entry", {"qt", "sql"}), lo, hi, r.count());
             }
             auto small = all.find(key(c, 10000)), large = all.find(key(c, 1000000));
             if (small != all.end() && large != all.end() && small->second.wall("entry") > 0)

@@ -1,7 +1,9 @@
 // One save of a ten-row numeric result through frmWithNormalValues (statements built from the
 // grid, the logbook check, each row's statement and verification in one transaction), beside the
-// same statements run directly on the connection, in interleaved rounds, on databases of 10,000
-// and 1,000,000 requests; prints the ratio of the medians in wall and in CPU time.
+// floor: the statements SQLite ran for that save (captured once, as SQLite expanded them), replayed
+// on a bare SQLite connection with each statement prepared once; and, for reference, the same
+// calls made by hand through the data layer. Interleaved rounds, on databases of 10,000 and
+// 1,000,000 requests; prints the ratios of the medians in wall and in CPU time, with their spread.
 #include "BenchDatabase.h"
 #include "BenchRounds.h"
 #include "entry/modMain.h"
@@ -9,12 +11,14 @@
 #include "controls/grdEntry.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/data/SqliteBackend.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,12 +30,19 @@ namespace {
 constexpr int kRows = 10;
 const QString kRequest = QStringLiteral("LAB-0008");
 
+// Where the statements SQLite runs go while a save is captured.
+std::vector<std::string>* capturing = nullptr;
+
 // The component's connection on a database of n requests, the request's patient loaded.
 void useDatabase(int n)
 {
     static std::map<int, std::shared_ptr<qm::data::Connection>> connections;
     auto& cn = connections[n];
     if (!cn) {
+        qm::data::SetStatementObserver([](const char* sql) {
+            if (capturing)
+                capturing->emplace_back(sql);
+        });
         cn = std::make_shared<qm::data::Connection>();
         cn->Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + bench::database(n).folder);
     }
@@ -86,7 +97,68 @@ void saveDirectly(qm::data::Connection& cn, const std::vector<qm::rt::VariantLis
     cn.CommitTrans();
 }
 
-// One round: the window's save and the same statements directly, in turn.
+// The captured statements on a bare connection: each prepared once, then reset and stepped.
+class BareReplay {
+public:
+    BareReplay(const QString& folder, std::vector<std::string> statements)
+        : m_db(qm::data::openSqliteFile(qm::data::databaseFile(folder), false)), m_sql(std::move(statements))
+    {
+        for (std::string& sql : m_sql) {
+            sql.erase(0, sql.find_first_not_of(" \t\r\n"));
+            // The commit record's token is new for every save: bound, as the layer binds it.
+            if (sql.rfind(kCommitRecord, 0) == 0)
+                sql = std::string(kCommitRecord) + "VALUES (?, julianday('now'))";
+            auto& stmt = m_prepared[sql];
+            if (!stmt && sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "bare SQLite: %s\n  %s\n", sqlite3_errmsg(m_db), sql.c_str());
+                std::exit(1);
+            }
+        }
+    }
+    ~BareReplay()
+    {
+        for (auto& [sql, stmt] : m_prepared)
+            sqlite3_finalize(stmt);
+        sqlite3_close(m_db);
+    }
+    void run()
+    {
+        for (const std::string& sql : m_sql) {
+            sqlite3_stmt* stmt = m_prepared[sql];
+            if (sql.rfind(kCommitRecord, 0) == 0) {
+                const std::string token = "bench-" + std::to_string(++m_saves);
+                sqlite3_bind_text(stmt, 1, token.c_str(), int(token.size()), SQLITE_TRANSIENT);
+            }
+            const int columns = sqlite3_column_count(stmt);
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            if (rc != SQLITE_DONE) {
+                std::fprintf(stderr, "bare SQLite: %s\n  %s\n", sqlite3_errmsg(m_db), sql.c_str());
+                std::exit(1);
+            }
+            sqlite3_reset(stmt);
+        }
+    }
+    size_t size() const { return m_sql.size(); }
+
+private:
+    static constexpr const char* kCommitRecord = "INSERT INTO sys_commits (token, made) ";
+    sqlite3* m_db;
+    long m_saves = 0;
+    std::vector<std::string> m_sql;
+    std::map<std::string, sqlite3_stmt*> m_prepared;
+};
+
+std::map<int, size_t>& statementCounts()
+{
+    static std::map<int, size_t> counts;
+    return counts;
+}
+
+// One round: the window's save, its statements replayed on bare SQLite, and the same calls by hand
+// through the layer, in turn.
 void BM_Save(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -103,11 +175,18 @@ void BM_Save(benchmark::State& state)
                         QStringLiteral("0.0259"), QStringLiteral("P"), r, QStringLiteral("S26-0808"), QString(), now,
                         now, QString(), QStringLiteral("E1002"), QStringLiteral("Y"), QString(), now});
     bench::Rounds& rounds = bench::allRounds()[std::to_string(n)];
-    bool failed = false;
+    bool failed = !w.SaveOnce(); // the first save writes what later ones overwrite
+    std::vector<std::string> captured;
+    capturing = &captured;
+    failed = failed || !w.SaveOnce();
+    capturing = nullptr;
+    BareReplay bare(bench::database(n).folder, std::move(captured));
+    statementCounts()[n] = bare.size();
     for (auto _ : state) {
         state.SetIterationTime(rounds.run({
             {"window", [&] { failed = failed || !w.SaveOnce(); }},
-            {"direct", [&] { saveDirectly(modMain::cnLab(), rows); }},
+            {"bare SQLite", [&] { bare.run(); }},
+            {"layer", [&] { saveDirectly(modMain::cnLab(), rows); }},
         }));
     }
     if (failed)
@@ -127,10 +206,10 @@ int main(int argc, char** argv)
             if (it == all.end() || it->second.count() == 0)
                 continue;
             const bench::Rounds& r = it->second;
-            std::printf("one save of a ten-row result, %d requests: window %.0f us, same statements directly %.0f us; "
-                        "ratio %.2f wall, %.2f CPU (medians of %zu rounds)\n",
-                        n, r.wall("window") * 1e6, r.wall("direct") * 1e6, r.ratio("window", {"direct"}),
-                        r.ratio("window", {"direct"}, true), r.count());
+            const std::string what = "one save of a ten-row result, " + std::to_string(n) + " requests, " +
+                                     std::to_string(statementCounts()[n]) + " statements";
+            r.print(what.c_str(), "window", {"bare SQLite"});
+            r.print((what + ", against the same calls through the layer").c_str(), "window", {"layer"});
         }
         if (all.count("10000") && all.count("1000000") && all["10000"].wall("window") > 0)
             std::printf("window save at 1,000,000 / 10,000 requests %.2f\n",
