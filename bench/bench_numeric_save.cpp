@@ -6,6 +6,7 @@
 // 1,000,000 requests; prints the ratios of the medians in wall and in CPU time, with their spread.
 #include "BenchDatabase.h"
 #include "BenchRounds.h"
+#include "BenchShots.h"
 #include "entry/modMain.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
@@ -97,60 +98,6 @@ void saveDirectly(qm::data::Connection& cn, const std::vector<qm::rt::VariantLis
     cn.CommitTrans();
 }
 
-// The captured statements on a bare connection: each prepared once, then reset and stepped.
-class BareReplay {
-public:
-    BareReplay(const QString& folder, std::vector<std::string> statements)
-        : m_db(qm::data::openSqliteFile(qm::data::databaseFile(folder), false)), m_sql(std::move(statements))
-    {
-        for (std::string& sql : m_sql) {
-            sql.erase(0, sql.find_first_not_of(" \t\r\n"));
-            // The commit record's token is new for every save: bound, as the layer binds it.
-            if (sql.rfind(kCommitRecord, 0) == 0)
-                sql = std::string(kCommitRecord) + "VALUES (?, julianday('now'))";
-            auto& stmt = m_prepared[sql];
-            if (!stmt && sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-                std::fprintf(stderr, "bare SQLite: %s\n  %s\n", sqlite3_errmsg(m_db), sql.c_str());
-                std::exit(1);
-            }
-        }
-    }
-    ~BareReplay()
-    {
-        for (auto& [sql, stmt] : m_prepared)
-            sqlite3_finalize(stmt);
-        sqlite3_close(m_db);
-    }
-    void run()
-    {
-        for (const std::string& sql : m_sql) {
-            sqlite3_stmt* stmt = m_prepared[sql];
-            if (sql.rfind(kCommitRecord, 0) == 0) {
-                const std::string token = "bench-" + std::to_string(++m_saves);
-                sqlite3_bind_text(stmt, 1, token.c_str(), int(token.size()), SQLITE_TRANSIENT);
-            }
-            const int columns = sqlite3_column_count(stmt);
-            int rc;
-            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-                for (int c = 0; c < columns; ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-            if (rc != SQLITE_DONE) {
-                std::fprintf(stderr, "bare SQLite: %s\n  %s\n", sqlite3_errmsg(m_db), sql.c_str());
-                std::exit(1);
-            }
-            sqlite3_reset(stmt);
-        }
-    }
-    size_t size() const { return m_sql.size(); }
-
-private:
-    static constexpr const char* kCommitRecord = "INSERT INTO sys_commits (token, made) ";
-    sqlite3* m_db;
-    long m_saves = 0;
-    std::vector<std::string> m_sql;
-    std::map<std::string, sqlite3_stmt*> m_prepared;
-};
-
 std::map<int, size_t>& statementCounts()
 {
     static std::map<int, size_t> counts;
@@ -180,7 +127,7 @@ void BM_Save(benchmark::State& state)
     capturing = &captured;
     failed = failed || !w.SaveOnce();
     capturing = nullptr;
-    BareReplay bare(bench::database(n).folder, std::move(captured));
+    bench::BareReplay bare(bench::database(n).folder, std::move(captured));
     statementCounts()[n] = bare.size();
     for (auto _ : state) {
         state.SetIterationTime(rounds.run({
