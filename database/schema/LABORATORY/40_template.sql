@@ -14,3 +14,12 @@ CREATE TABLE tbLabVerification (
     VerifiedDate   DATETIME NOT NULL
 );
 CREATE INDEX ixLabVerificationRequestNum ON tbLabVerification (RequestNum);
+
+-- Who verified a result last, and when, as a report prints it.
+CREATE VIEW vwLabResultLastVerification AS
+SELECT v.RequestNum,
+       isnull(m.MedTech, v.VerifierID) AS Verifier,
+       v.VerifiedDate
+FROM tbLabVerification v
+LEFT JOIN vwLabMedTechName m ON m.EmployeeID = v.VerifierID
+WHERE v.VerificationID = (SELECT max(x.VerificationID) FROM tbLabVerification x WHERE x.RequestNum = v.RequestNum);

@@ -174,6 +174,32 @@ QString formulaText(const Formula& f, const rt::Variant& v)
 {
     if (v.isNull() || v.isEmpty())
         return {};
+    if (f.kind == Formula::Kind::Ticks) {
+        // A tick list: one "1" or "0" a box, joined by "|"; only the ticked boxes print.
+        const QStringList parts = ValueText(v).split(QLatin1Char('|'));
+        QStringList ticked;
+        for (int i = 0; i < parts.size() && i < f.captions.size(); ++i)
+            if (parts[i].trimmed() == QLatin1String("1"))
+                ticked << f.captions[i].trimmed();
+        return ticked.join(QStringLiteral(", "));
+    }
+    if (f.kind == Formula::Kind::Ticked) {
+        // A ticked line: "1|text" prints its text, "0|text" nothing; a text without the mark is
+        // no tick and prints as it is.
+        const QString t = ValueText(v);
+        const qsizetype bar = t.indexOf(QLatin1Char('|'));
+        if (bar < 0)
+            return t;
+        return t.left(bar).trimmed() == QLatin1String("1") ? t.mid(bar + 1).trimmed() : QString();
+    }
+    if (f.kind == Formula::Kind::Lookup) {
+        // A stored code prints as its caption; a value the list does not know prints as it is.
+        const QString t = ValueText(v).trimmed();
+        for (const auto& [stored, caption] : f.lookup)
+            if (stored.trimmed().compare(t, Qt::CaseInsensitive) == 0)
+                return caption;
+        return t;
+    }
     if (f.kind == Formula::Kind::Date) {
         rt::Date d;
         if (v.isDate())

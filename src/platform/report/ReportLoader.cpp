@@ -323,12 +323,17 @@ void Parser::formulas(const json& j, const QString& where, ReportDefinition& def
         if (!IsPlainIdentifier(n))
             fail(at, QStringLiteral("a formula needs a plain name"));
         const json& f = it.value();
-        checkKeys(f, at, {"date", "number", "template", "pattern", "decimals"});
+        checkKeys(f, at, {"date", "number", "template", "ticks", "ticked", "lookup", "captions", "pattern", "decimals"});
         Formula formula;
         formula.name = n;
-        const int kinds = int(f.contains("date")) + int(f.contains("number")) + int(f.contains("template"));
+        int kinds = 0;
+        for (const char* k : {"date", "number", "template", "ticks", "ticked", "lookup"})
+            kinds += int(f.contains(k));
         if (kinds != 1)
-            fail(at, QStringLiteral("give exactly one of \"date\", \"number\" or \"template\""));
+            fail(at, QStringLiteral("give exactly one of \"date\", \"number\", \"template\", \"ticks\", \"ticked\" or \"lookup\""));
+        const bool withCaptions = f.contains("ticks") || f.contains("lookup");
+        if (f.contains("captions") != withCaptions)
+            fail(at, QStringLiteral("\"captions\" goes with \"ticks\" or \"lookup\", and they need it"));
         if (f.contains("date")) {
             formula.kind = Formula::Kind::Date;
             formula.source = name(f, "date", at);
@@ -340,6 +345,31 @@ void Parser::formulas(const json& j, const QString& where, ReportDefinition& def
             if (d < 0 || d > 10 || d != int(d))
                 fail(at, QStringLiteral("\"decimals\" must be a whole number from 0 to 10"));
             formula.decimals = int(d);
+        } else if (f.contains("ticks")) {
+            formula.kind = Formula::Kind::Ticks;
+            formula.source = name(f, "ticks", at);
+            const json& c = f.at("captions");
+            if (!c.is_array() || c.empty())
+                fail(at, QStringLiteral("\"captions\" of \"ticks\" must be a list of texts"));
+            for (const json& e : c) {
+                if (!e.is_string())
+                    fail(at, QStringLiteral("\"captions\" of \"ticks\" must be a list of texts"));
+                formula.captions << QString::fromStdString(e.get<std::string>());
+            }
+        } else if (f.contains("ticked")) {
+            formula.kind = Formula::Kind::Ticked;
+            formula.source = name(f, "ticked", at);
+        } else if (f.contains("lookup")) {
+            formula.kind = Formula::Kind::Lookup;
+            formula.source = name(f, "lookup", at);
+            const json& c = f.at("captions");
+            if (!c.is_object() || c.empty())
+                fail(at, QStringLiteral("\"captions\" of \"lookup\" must map stored values to texts"));
+            for (auto e = c.begin(); e != c.end(); ++e) {
+                if (!e.value().is_string())
+                    fail(at, QStringLiteral("\"captions\" of \"lookup\" must map stored values to texts"));
+                formula.lookup.emplace_back(QString::fromStdString(e.key()), QString::fromStdString(e.value().get<std::string>()));
+            }
         } else {
             formula.kind = Formula::Kind::Template;
             formula.text = templ(f, "template", at);

@@ -13,13 +13,15 @@ namespace qm::data { class Connection; }
 namespace qm::report {
 
 struct Formula {
-    enum class Kind { Date, Number, Template };
+    enum class Kind { Date, Number, Template, Ticks, Ticked, Lookup };
     QString name;
     Kind kind = Kind::Template;
     QString source;  // a field or parameter name, or "now" (date)
     QString pattern; // date: a date-time pattern of the C locale
     int decimals = 0;
     QString text;    // template: mustache text used as a partial
+    QStringList captions; // ticks: the caption of each box, in the order of the stored text
+    std::vector<std::pair<QString, QString>> lookup; // lookup: stored value and its caption
 };
 
 struct ReportDefinition {

@@ -84,7 +84,7 @@ TEST_F(HistopathTest, ANewReportIsSavedSignedByTheReaderAndPrinted)
     const QString printed = printedText();
     EXPECT_TRUE(printed.contains(QLatin1String("HP26-0200"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QLatin1String("Chronic calculous cholecystitis")));
-    EXPECT_TRUE(printed.contains(QLatin1String("Verified: True")));
+    EXPECT_TRUE(printed.contains(QLatin1String("Verified by: Joris Bakker on "))) << printed.toStdString();
 }
 
 TEST_F(HistopathTest, ASavedReportReadsBackWithItsConformeAndSavesAgainInModeOne)
@@ -112,7 +112,7 @@ TEST_F(HistopathTest, ASavedReportReadsBackWithItsConformeAndSavesAgainInModeOne
               "Immunofluorescence: IgG granular.|0|");
     EXPECT_EQ(count(QStringLiteral("tbLabLogbook"), QStringLiteral("LAB-2302")), 1);
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-2302")), 0);
-    EXPECT_TRUE(printedText().contains(QLatin1String("Verified: False")));
+    EXPECT_FALSE(printedText().contains(QLatin1String("Verified")));
 }
 
 TEST_F(HistopathTest, TabAndF8TurnThePagesAndAPageChangeFocusesItsFirstBox)

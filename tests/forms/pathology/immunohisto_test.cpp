@@ -220,8 +220,8 @@ TEST_F(ImmunohistoTest, ReceptorScoresAreSavedReadBackReSavedVerifiedAndPrinted)
     ASSERT_EQ(printedFiles().size(), 1);
     EXPECT_TRUE(printedFiles()[0].startsWith(QLatin1String("LabPrint_ERAPRA")));
     const QString printed = printedLine();
-    for (const char* p : {"IH26-0041", "ESTROGEN: NEGATIVE", "PROGESTERONE: POSITIVE", "Estrogen ID5 45 3",
-                          "Progesterone 2C5 80 2", "S26-1300 A", "Dr. Typed By Hand"})
+    for (const char* p : {"IH26-0041", "ESTROGEN: NEGATIVE", "PROGESTERONE: POSITIVE", "Estrogen ID5 45 4 STRONG 3 7",
+                          "Progesterone 2C5 80 5 MODERATE 2 7", "S26-1300 A", "Dr. Typed By Hand"})
         EXPECT_TRUE(printed.contains(QLatin1String(p))) << p << "\n" << printed.toStdString();
 
     open(QStringLiteral("frmERAPRA"), kNewScores);

@@ -44,7 +44,8 @@ TEST_F(InterpretationTest, ANewResultTakesTheLegendTemplateAndSavesWithItsConfor
               "0#1");
     EXPECT_EQ(previewTitle, "CYTOLOGY Result");
     EXPECT_TRUE(printedText().contains(QLatin1String("Benign (Bethesda II)")));
-    EXPECT_TRUE(printedText().contains(QLatin1String("Scanned signature: 1"))); // the half page's five values
+    EXPECT_TRUE(printedFiles().join(QLatin1Char(' ')).contains(QLatin1String("LabPrint_WithInterpretation_Half"))); // five values
+    EXPECT_FALSE(printedText().contains(QLatin1String("Scanned signature")));
 
     Run again = road(QStringLiteral("LAB-2307"), QStringLiteral("frmWithInterpretation"), [](Form& w) {
         EXPECT_TRUE(text(w, "rtfLegend").endsWith(QLatin1String(" Amended.")));

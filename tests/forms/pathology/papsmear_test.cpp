@@ -148,7 +148,8 @@ TEST_F(PapsmearTest, ASavedSmearReadsBackAndTheHalfPageCarriesTheConforme)
     EXPECT_EQ(count(QStringLiteral("tbLabVerification"), QStringLiteral("LAB-2306")), 1);
     const QString printed = printedText();
     EXPECT_TRUE(printed.contains(QLatin1String("Fiona C. O'Neill, M.D."))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QLatin1String("Scanned signature: 0")));
+    EXPECT_TRUE(printedFiles().join(QLatin1Char(' ')).contains(QLatin1String("LabPrint_PapsmearSML")));
+    EXPECT_TRUE(printed.contains(QLatin1String("Conforme: Fiona C. O'Neill, M.D.")));
 }
 
 TEST_F(PapsmearTest, AFailingConformeTakesTheWholeSaveBack)

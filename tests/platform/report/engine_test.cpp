@@ -116,6 +116,9 @@ TEST_F(ReportTest, BadReportFilesFailTheOpenWithTheirFault)
         {R"("layout": {"body": "x"})", "unknown key \"body\""},
         {R"("page": {"size": "Tabloid"})", "Unknown page size"},
         {R"("formulas": {"F": {"date": "P", "number": "P"}})", "exactly one"},
+        {R"("formulas": {"F": {"ticks": "P"}})", "\"captions\""},
+        {R"("formulas": {"F": {"lookup": "P", "captions": ["a"]}})", "map stored values"},
+        {R"("formulas": {"F": {"ticked": "P", "captions": ["a"]}})", "\"captions\""},
         {R"("subreports": {"S": {"page": {"size": "Letter"}}})", "unknown key \"page\""},
     };
     for (const Case& c : cases) {
@@ -301,6 +304,44 @@ TEST_F(ReportTest, EmptyValuesHideTheirSections)
     EXPECT_TRUE(r->RenderBodyHtml().contains(QStringLiteral("[no first]")));
     r->SetParameterValues({"x"});
     EXPECT_TRUE(r->RenderBodyHtml().contains(QStringLiteral("[has first]")));
+}
+
+TEST_F(ReportTest, StoredTicksAndCodesPrintAsTheirCaptions)
+{
+    auto r = Report::FromText(
+        tableFreeReport(QStringLiteral("\"<p>[{{Sites}}][{{Line}}][{{Kind}}]</p>\""),
+                        QStringLiteral(R"("formulas": {
+            "Sites": {"ticks": "First", "captions": ["Cervical", "Vaginal ", "Endocervical"]},
+            "Line": {"ticked": "First"},
+            "Kind": {"lookup": "First", "captions": {"0": "Conventional", "1": "Liquid Based", "True": "verified", "False": ""}}})")),
+        QStringLiteral("codes.rpt"));
+    struct Case {
+        const char* stored;
+        const char* sites;
+        const char* line;
+        const char* kind;
+    } cases[] = {
+        {"1|0|1", "Cervical, Endocervical", "0|1", "1|0|1"},
+        {"0|1|", "Vaginal", "", "0|1|"},
+        {"0|0|0|0", "", "", "0|0|0|0"},
+        {"1|1|1|1", "Cervical, Vaginal, Endocervical", "1|1|1", "1|1|1|1"},
+        {"1|Pleural fluid | straw", "Cervical", "Pleural fluid | straw", "1|Pleural fluid | straw"},
+        {"0|Pleural fluid", "", "", "0|Pleural fluid"},
+        {"0", "", "0", "Conventional"},
+        {" 1 ", "Cervical", " 1 ", "Liquid Based"},
+        {"true", "", "true", "verified"},
+        {"False", "", "False", ""},
+        {"7", "", "7", "7"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        r->SetParameterValues({QString::fromUtf8(c.stored)});
+        const QString html = r->RenderBodyHtml();
+        EXPECT_TRUE(html.contains(QStringLiteral("[%1][%2][%3]").arg(QString::fromUtf8(c.sites), QString::fromUtf8(c.line),
+                                                                     QString::fromUtf8(c.kind))))
+            << html.toStdString();
+    }
 }
 
 TEST_F(ReportTest, PageSizeComesFromTheFileOrTheCaller)
