@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,11 +24,15 @@ struct Spent {
     double cpu = 0;
 };
 
+// This process's CPU time and that of its children waited for (a side that runs a program).
 inline double cpuNow()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto seconds = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) * 1e-6; };
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9 + seconds(children.ru_utime) + seconds(children.ru_stime);
 }
 
 template <typename F>
@@ -75,6 +80,41 @@ public:
     // The median over the rounds of a / (b1 + b2 + ...), wall or CPU time.
     double ratio(const std::string& a, const std::vector<std::string>& b, bool cpuTime = false) const
     {
+        return median(ratios(a, b, cpuTime));
+    }
+
+    // The quartiles of the per-round ratios: how far one round's ratio strays from another's.
+    std::pair<double, double> spread(const std::string& a, const std::vector<std::string>& b, bool cpuTime = false) const
+    {
+        std::vector<double> r = ratios(a, b, cpuTime);
+        if (r.empty())
+            return {0, 0};
+        std::sort(r.begin(), r.end());
+        const auto at = [&](double q) { return r[static_cast<size_t>(q * double(r.size() - 1) + 0.5)]; };
+        return {at(0.25), at(0.75)};
+    }
+
+    // One line: "<what>: <a> x us, <b> y us; ratio r (spread lo-hi, n rounds)".
+    void print(const char* what, const std::string& a, const std::vector<std::string>& b, double scale = 1e6,
+               const char* unit = "us") const
+    {
+        std::string below;
+        double belowTime = 0;
+        for (const std::string& s : b) {
+            below += (below.empty() ? "" : " + ") + s;
+            belowTime += wall(s);
+        }
+        const auto [lo, hi] = spread(a, b);
+        const auto [clo, chi] = spread(a, b, true);
+        std::printf("%s: %s %.1f %s, %s %.1f %s; ratio %.2f wall (spread %.2f-%.2f), %.2f CPU (spread %.2f-%.2f); "
+                    "medians of %zu interleaved rounds\n",
+                    what, a.c_str(), wall(a) * scale, unit, below.c_str(), belowTime * scale, unit, ratio(a, b), lo, hi,
+                    ratio(a, b, true), clo, chi, count());
+    }
+
+private:
+    std::vector<double> ratios(const std::string& a, const std::vector<std::string>& b, bool cpuTime) const
+    {
         const auto& times = cpuTime ? m_cpu : m_wall;
         const std::vector<double>& top = at(times, a);
         std::vector<double> r;
@@ -85,9 +125,10 @@ public:
             if (below > 0)
                 r.push_back(top[i] / below);
         }
-        return median(r);
+        return r;
     }
 
+public:
     size_t count() const { return m_round; }
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/SqliteBackend.h"
+#include "BenchRounds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,19 +36,14 @@ Database& database()
 
 const QString kRequest = QStringLiteral("LAB-0007");
 
-void BM_ProcedureThroughLayer(benchmark::State& state)
+constexpr int kCallsPerRound = 200;
+
+// Each round: the procedure through the layer and the same statement prepared once on bare
+// SQLite, kCallsPerRound calls a side, the sides in turn.
+void BM_Procedure(benchmark::State& state)
 {
     qm::data::Connection cn;
     cn.Open(database().connectionString());
-    for (auto _ : state) {
-        auto rs = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {kRequest});
-        benchmark::DoNotOptimize(rs->Fields(QStringLiteral("ExamName")));
-    }
-}
-BENCHMARK(BM_ProcedureThroughLayer);
-
-void BM_SameStatementOnSqlite(benchmark::State& state)
-{
     auto backend = qm::data::SqliteBackend::openFolder(database().folder);
     sqlite3* db = backend->handle();
     QFile f(QStringLiteral(QM_SOURCE_DIR "/database/procedures/LABORATORY/Lab_Get_PatientInformation.sql"));
@@ -61,41 +57,38 @@ void BM_SameStatementOnSqlite(benchmark::State& state)
         return;
     }
     const QByteArray request = kRequest.toUtf8();
+    bench::Rounds& rounds = bench::allRounds()["procedure"];
     for (auto _ : state) {
-        sqlite3_bind_text(stmt, 1, request.constData(), static_cast<int>(request.size()), SQLITE_STATIC);
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-        sqlite3_reset(stmt);
+        const double seconds = rounds.run({
+            {"layer", [&] {
+                 for (int i = 0; i < kCallsPerRound; ++i) {
+                     auto rs = cn.CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {kRequest});
+                     benchmark::DoNotOptimize(rs->Fields(QStringLiteral("ExamName")));
+                 }
+             }},
+            {"bare SQLite", [&] {
+                 for (int i = 0; i < kCallsPerRound; ++i) {
+                     sqlite3_bind_text(stmt, 1, request.constData(), static_cast<int>(request.size()), SQLITE_STATIC);
+                     while (sqlite3_step(stmt) == SQLITE_ROW)
+                         for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                             benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+                     sqlite3_reset(stmt);
+                 }
+             }},
+        });
+        state.SetIterationTime(seconds / kCallsPerRound);
     }
     sqlite3_finalize(stmt);
 }
-BENCHMARK(BM_SameStatementOnSqlite);
-
-// Keeps each benchmark's time per call so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_Procedure)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto layer = reporter.times.find("BM_ProcedureThroughLayer");
-    const auto direct = reporter.times.find("BM_SameStatementOnSqlite");
-    if (layer != reporter.times.end() && direct != reporter.times.end() && direct->second > 0)
-        std::printf("Lab_Get_PatientInformation: layer / direct SQLite = %.2f\n", layer->second / direct->second);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, [] {
+        const auto it = bench::allRounds().find("procedure");
+        if (it != bench::allRounds().end() && it->second.count() > 0)
+            it->second.print("Lab_Get_PatientInformation, one call", "layer", {"bare SQLite"}, 1e6 / kCallsPerRound);
+    });
 }

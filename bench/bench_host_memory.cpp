@@ -1,6 +1,8 @@
-// Peak memory of quenmoor-host with a window open beside that of a bare Qt program showing an
-// empty dialog. Each is run as a child process that ends as soon as its first window is drawn;
-// the child's peak resident set comes from wait4. Prints both and the ratio.
+// Start-up time and peak memory of quenmoor-host with a result window shown, beside a bare Qt
+// program showing a dialog with a label in the same font. Each is run as a child process that ends
+// as soon as its first window is drawn, the two in interleaved rounds: the time from fork to its
+// end, and its peak resident set from wait4. Offscreen, and under X when Xvfb is installed (a
+// private display of its own). Prints both ratios with their spread.
 //   build/bench/bench_host_memory                         the host with a numeric result window
 //   build/bench/bench_host_memory -- --request LAB-0601   the host with another request's window
 //   build/bench/bench_host_memory --                      the host's demo list of requests
@@ -9,7 +11,11 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
+
+#include "BenchRounds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +23,8 @@
 #include <string>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <csignal>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,8 +51,10 @@ std::string hostPath()
 std::vector<std::string> g_hostArgs{"--demo", "--request", "LAB-0001", "--exit-when-shown"};
 std::string g_dataHome;
 
+std::string g_display; // empty: offscreen
+
 // Runs the program to its end; its peak resident set in KiB, or -1 when it failed.
-long peakKiB(const std::string& program, const std::vector<std::string>& args)
+long runChild(const std::string& program, const std::vector<std::string>& args)
 {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -52,8 +62,14 @@ long peakKiB(const std::string& program, const std::vector<std::string>& args)
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        unsetenv("WAYLAND_DISPLAY");
+        if (g_display.empty()) {
+            unsetenv("DISPLAY");
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        } else {
+            setenv("DISPLAY", g_display.c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+        }
         setenv("XDG_DATA_HOME", g_dataHome.c_str(), 1);
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0)
@@ -68,35 +84,90 @@ long peakKiB(const std::string& program, const std::vector<std::string>& args)
     return usage.ru_maxrss;
 }
 
-double g_hostMiB = 0, g_bareMiB = 0;
-
-void measure(benchmark::State& state, const std::string& program, const std::vector<std::string>& args, double& out)
+struct Peaks {
+    long host = 0, bare = 0;
+};
+std::map<std::string, Peaks>& peaks()
 {
-    long peak = 0;
-    for (auto _ : state) {
-        const long kib = peakKiB(program, args);
-        if (kib < 0) {
-            state.SkipWithError("the child program failed");
-            return;
-        }
-        peak = std::max(peak, kib);
-    }
-    out = double(peak) / 1024.0;
-    state.counters["peak_MiB"] = out;
+    static std::map<std::string, Peaks> p;
+    return p;
 }
 
-void BM_HostWithWindow(benchmark::State& state) { measure(state, hostPath(), g_hostArgs, g_hostMiB); }
-void BM_BareQtDialog(benchmark::State& state) { measure(state, selfPath(), {kBareDialog}, g_bareMiB); }
+// Each round: the host and the bare program, started in turn.
+void BM_StartUp(benchmark::State& state, const std::string& platform)
+{
+    if (platform == "x" && g_display.empty()) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    const std::string saved = g_display;
+    if (platform != "x")
+        g_display.clear();
+    bench::Rounds& rounds = bench::allRounds()[platform];
+    Peaks& peak = peaks()[platform];
+    bool failed = false;
+    const auto child = [&](const std::string& program, const std::vector<std::string>& args, long& out) {
+        const long kib = runChild(program, args);
+        failed = failed || kib < 0;
+        out = std::max(out, kib);
+    };
+    for (auto _ : state)
+        state.SetIterationTime(rounds.run({
+            {"quenmoor-host", [&] { child(hostPath(), g_hostArgs, peak.host); }},
+            {"bare Qt", [&] { child(selfPath(), {kBareDialog}, peak.bare); }},
+        }));
+    g_display = saved;
+    if (failed)
+        state.SkipWithError("a child program failed");
+}
+BENCHMARK_CAPTURE(BM_StartUp, offscreen, std::string("offscreen"))->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, x, std::string("x"))->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_HostWithWindow)->Name("QuenmoorHost_WindowShown")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareQtDialog)->Name("BareQt_EmptyDialog")->Iterations(3)->Unit(benchmark::kMillisecond);
+// A private X display for the run, when Xvfb is there; ended with the program.
+struct PrivateX {
+    pid_t pid = -1;
+    PrivateX()
+    {
+        if (access("/usr/bin/Xvfb", X_OK) != 0)
+            return;
+        const std::string display = ":" + std::to_string(90 + getpid() % 100);
+        pid = fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+        for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i)
+            usleep(50000);
+        if (access(socket.c_str(), F_OK) == 0)
+            g_display = display;
+    }
+    ~PrivateX()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
-// The bare program: an empty dialog, ended once it has been drawn, as the host's option does.
+// The bare program: a dialog with a label in the windows' font, ended once it has been drawn, as
+// the host's option does.
 int bareDialog(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QDialog dialog;
     dialog.resize(400, 300);
+    QFont font(QString::fromLocal8Bit(qgetenv("QM_BENCH_FONT")).isEmpty() ? QStringLiteral("Liberation Sans")
+                                                                          : QString::fromLocal8Bit(qgetenv("QM_BENCH_FONT")));
+    font.setPointSizeF(8);
+    dialog.setFont(font);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Sample Number"), &dialog));
     struct ExitOnPaint : QObject {
         bool eventFilter(QObject* watched, QEvent* event) override
         {
@@ -127,12 +198,21 @@ int main(int argc, char** argv)
         }
     QTemporaryDir data;
     g_dataHome = data.path().toStdString();
+    PrivateX x;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_hostMiB > 0 && g_bareMiB > 0)
-        std::printf("peak memory with a window shown: quenmoor-host %.1f MiB, bare Qt dialog %.1f MiB, ratio %.2f\n",
-                    g_hostMiB, g_bareMiB, g_hostMiB / g_bareMiB);
+    for (const char* platform : {"offscreen", "x"}) {
+        const auto it = bench::allRounds().find(platform);
+        if (it == bench::allRounds().end() || it->second.count() == 0)
+            continue;
+        const std::string what = std::string("start-up to a shown window, ") + platform;
+        it->second.print(what.c_str(), "quenmoor-host", {"bare Qt"}, 1e3, "ms");
+        const Peaks& p = peaks()[platform];
+        if (p.host > 0 && p.bare > 0)
+            std::printf("peak memory with a window shown, %s: quenmoor-host %.1f MiB, bare Qt dialog %.1f MiB, ratio %.2f\n",
+                        platform, p.host / 1024.0, p.bare / 1024.0, double(p.host) / double(p.bare));
+    }
     return 0;
 }

@@ -1,8 +1,8 @@
 // Filling frmWithNormalValues for a new request of an exam of twenty tests whose normal values
 // depend on the age group and on the reagent (the lists filled, a group and a kit chosen for each
 // row, every row's values read for them), beside the same procedure calls run directly on the
-// connection; the ratio is printed at the end.
-#include "BenchWindows.h"
+// connection, in interleaved rounds; the ratio of the medians and its spread are printed at the end.
+#include "BenchRounds.h"
 #include "entry/modMain.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
@@ -98,30 +98,18 @@ Database& database()
     return db;
 }
 
-std::map<std::string, double>& timePerFill()
+// Every field of every row read, as the window reads what it shows.
+int readAll(const std::shared_ptr<qm::data::Recordset>& rs)
 {
-    static std::map<std::string, double> t;
-    return t;
+    int n = 0;
+    for (; !rs->EOF_(); rs->MoveNext())
+        for (int f = 0; f < rs->FieldCount(); ++f)
+            n += qm::rt::TextOf(rs->Fields(f)).size();
+    return n;
 }
 
-// Times `body` alone, each pass after `reset` (untimed).
-template <typename Reset, typename F>
-void timed(benchmark::State& state, const char* name, Reset reset, F body)
-{
-    double seconds = 0;
-    for (auto _ : state) {
-        reset();
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const double pass = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(pass);
-        seconds += pass;
-    }
-    if (state.iterations() > 0)
-        timePerFill()[name] = seconds / double(state.iterations());
-}
-
-void BM_WindowFill(benchmark::State& state)
+// Each round: the window's fill (after an untimed reset of its grid) and the same calls directly.
+void BM_Fill(benchmark::State& state)
 {
     database();
     frmWithNormalValues w;
@@ -134,24 +122,6 @@ void BM_WindowFill(benchmark::State& state)
         for (int c = 0; c < frmWithNormalValues::kLayoutCols; ++c)
             g.setTextMatrix(1, c, QString());
     };
-    timed(state, "window", reset, [&] { w.Fill_Results(); });
-    if (g.Rows() != kTests + 1 || g.TextMatrix(kTests, frmWithNormalValues::colSNValue).isEmpty())
-        state.SkipWithError("the window did not fill its twenty rows");
-}
-BENCHMARK(BM_WindowFill)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// Every field of every row read, as the window reads what it shows.
-int readAll(const std::shared_ptr<qm::data::Recordset>& rs)
-{
-    int n = 0;
-    for (; !rs->EOF_(); rs->MoveNext())
-        for (int f = 0; f < rs->FieldCount(); ++f)
-            n += qm::rt::TextOf(rs->Fields(f)).size();
-    return n;
-}
-
-void BM_SameCallsDirectly(benchmark::State& state)
-{
     qm::data::Connection& cn = *database().cn;
     const RequestContext& ctx = modMain::ctx();
     QStringList tests;
@@ -170,7 +140,7 @@ void BM_SameCallsDirectly(benchmark::State& state)
             call("Lab_BF_GetReagentNValues", {t, QStringLiteral("RG001")});
     };
     int sink = 0;
-    timed(state, "direct", [] {}, [&] {
+    const auto direct = [&] {
         reagentPass({QString()}); // the empty row the window starts from
         sink += call("LABORATORY..Lab_FormMaker_GetResult", {kRequest});
         sink += call("LABORATORY..Lab_FormMaker_GetResult_ReagentValues", {kRequest});
@@ -184,15 +154,27 @@ void BM_SameCallsDirectly(benchmark::State& state)
             sink += call("Lab_BF_GetAgeNValues", {t, QStringLiteral("1")});
         reagentPass(tests);
         call("Lab_CheckReagents", {ctx.strRefNum, QStringLiteral("L") + kRequest});
-    });
+    };
+    bench::Rounds& rounds = bench::allRounds()["fill"];
+    for (auto _ : state) {
+        reset();
+        state.SetIterationTime(rounds.run({{"window", [&] { w.Fill_Results(); }}, {"same calls directly", direct}}));
+    }
     benchmark::DoNotOptimize(sink);
+    if (g.Rows() != kTests + 1 || g.TextMatrix(kTests, frmWithNormalValues::colSNValue).isEmpty())
+        state.SkipWithError("the window did not fill its twenty rows");
 }
-BENCHMARK(BM_SameCallsDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fill)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv, "one fill of a twenty-test exam with age and reagent values", "same calls directly",
-                               [] { return std::pair{timePerFill()["window"], timePerFill()["direct"]}; });
+    return bench::RunBenchmarks(argc, argv, [] {
+        const auto it = bench::allRounds().find("fill");
+        if (it != bench::allRounds().end() && it->second.count() > 0)
+            it->second.print("one fill of a twenty-test exam with age and reagent values", "window",
+                             {"same calls directly"});
+        modMain::SetConnection(nullptr);
+    });
 }

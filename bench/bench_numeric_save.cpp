@@ -1,20 +1,25 @@
 // One save of a ten-row numeric result through frmWithNormalValues (statements built from the
 // grid, the logbook check, each row's statement and verification in one transaction), beside the
-// same statements run directly on the connection, in interleaved rounds, on databases of 10,000
-// and 1,000,000 requests; prints the ratio of the medians in wall and in CPU time.
+// floor: the statements SQLite ran for that save (captured once, as SQLite expanded them), replayed
+// on a bare SQLite connection with each statement prepared once; and, for reference, the same
+// calls made by hand through the data layer. Interleaved rounds, on databases of 10,000 and
+// 1,000,000 requests; prints the ratios of the medians in wall and in CPU time, with their spread.
 #include "BenchDatabase.h"
 #include "BenchRounds.h"
+#include "BenchShots.h"
 #include "entry/modMain.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseBuilder.h"
+#include "platform/data/SqliteBackend.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,12 +31,19 @@ namespace {
 constexpr int kRows = 10;
 const QString kRequest = QStringLiteral("LAB-0008");
 
+// Where the statements SQLite runs go while a save is captured.
+std::vector<std::string>* capturing = nullptr;
+
 // The component's connection on a database of n requests, the request's patient loaded.
 void useDatabase(int n)
 {
     static std::map<int, std::shared_ptr<qm::data::Connection>> connections;
     auto& cn = connections[n];
     if (!cn) {
+        qm::data::SetStatementObserver([](const char* sql) {
+            if (capturing)
+                capturing->emplace_back(sql);
+        });
         cn = std::make_shared<qm::data::Connection>();
         cn->Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + bench::database(n).folder);
     }
@@ -86,7 +98,14 @@ void saveDirectly(qm::data::Connection& cn, const std::vector<qm::rt::VariantLis
     cn.CommitTrans();
 }
 
-// One round: the window's save and the same statements directly, in turn.
+std::map<int, size_t>& statementCounts()
+{
+    static std::map<int, size_t> counts;
+    return counts;
+}
+
+// One round: the window's save, its statements replayed on bare SQLite, and the same calls by hand
+// through the layer, in turn.
 void BM_Save(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -103,11 +122,18 @@ void BM_Save(benchmark::State& state)
                         QStringLiteral("0.0259"), QStringLiteral("P"), r, QStringLiteral("S26-0808"), QString(), now,
                         now, QString(), QStringLiteral("E1002"), QStringLiteral("Y"), QString(), now});
     bench::Rounds& rounds = bench::allRounds()[std::to_string(n)];
-    bool failed = false;
+    bool failed = !w.SaveOnce(); // the first save writes what later ones overwrite
+    std::vector<std::string> captured;
+    capturing = &captured;
+    failed = failed || !w.SaveOnce();
+    capturing = nullptr;
+    bench::BareReplay bare(bench::database(n).folder, std::move(captured));
+    statementCounts()[n] = bare.size();
     for (auto _ : state) {
         state.SetIterationTime(rounds.run({
             {"window", [&] { failed = failed || !w.SaveOnce(); }},
-            {"direct", [&] { saveDirectly(modMain::cnLab(), rows); }},
+            {"bare SQLite", [&] { bare.run(); }},
+            {"layer", [&] { saveDirectly(modMain::cnLab(), rows); }},
         }));
     }
     if (failed)
@@ -127,10 +153,10 @@ int main(int argc, char** argv)
             if (it == all.end() || it->second.count() == 0)
                 continue;
             const bench::Rounds& r = it->second;
-            std::printf("one save of a ten-row result, %d requests: window %.0f us, same statements directly %.0f us; "
-                        "ratio %.2f wall, %.2f CPU (medians of %zu rounds)\n",
-                        n, r.wall("window") * 1e6, r.wall("direct") * 1e6, r.ratio("window", {"direct"}),
-                        r.ratio("window", {"direct"}, true), r.count());
+            const std::string what = "one save of a ten-row result, " + std::to_string(n) + " requests, " +
+                                     std::to_string(statementCounts()[n]) + " statements";
+            r.print(what.c_str(), "window", {"bare SQLite"});
+            r.print((what + ", against the same calls through the layer").c_str(), "window", {"layer"});
         }
         if (all.count("10000") && all.count("1000000") && all["10000"].wall("window") > 0)
             std::printf("window save at 1,000,000 / 10,000 requests %.2f\n",

@@ -1,8 +1,8 @@
 // The numeric result report (LabPrint_With_NormalValues, its SI, conversion and blood-count
 // sub-reports) of a request of 10, 100 and 1,000 rows to PDF through the engine, as a result
 // window prints it (open the file, re-point, read the tables from the embedded database, fill the
-// layout, lay the pages out, write the PDF), beside Qt alone laying out the same HTML on the same
-// pages and writing them as PDF, in interleaved rounds. Prints per size the time per page of
+// layout, lay the pages out, write the PDF), beside Qt alone laying out the same pages, one page
+// at a time, and writing them as PDF, in interleaved rounds; also at 5,000 rows. Prints per size the time per page of
 // both, their ratio, and the engine's time per page at 1,000 rows against 10 rows. Then one page
 // of a fixed sample report, and long remarks with and without blanks.
 //   build/bench/bench_report
@@ -99,20 +99,23 @@ void renderQt(QIODevice* out)
     doc.drawContents(&painter);
 }
 
-template <void (*Render)(QIODevice*)>
-void BM_Page(benchmark::State& state)
+// Each round: the engine's page and Qt's fixed HTML, in turn.
+void BM_OnePage(benchmark::State& state)
 {
     setup();
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        Render(&buffer);
-        benchmark::DoNotOptimize(buffer.data().size());
-    }
+    const auto side = [](void (*render)(QIODevice*)) {
+        return [render] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            render(&buffer);
+            benchmark::DoNotOptimize(buffer.data().size());
+        };
+    };
+    bench::Rounds& rounds = bench::allRounds()["one page"];
+    for (auto _ : state)
+        state.SetIterationTime(rounds.run({{"engine", side(renderEngine)}, {"qt", side(renderQt)}}));
 }
-
-BENCHMARK(BM_Page<renderEngine>)->Name("ReportEngine_OnePagePdf")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Page<renderQt>)->Name("QtFixedHtml_OnePagePdf")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // A report whose remarks are one long word without a blank (a paste of text with its spaces lost)
 // beside the same amount of ordinary text, laid out into pages and written as PDF, at 256 KB to
@@ -217,12 +220,45 @@ std::shared_ptr<qm::report::Report> openNumericReport(const QString& database)
     return r;
 }
 
-// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer, as PDF.
+// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer, as PDF,
+// each page laid out on its own (the results table cut into the engine's pages, its head on each),
+// so that Qt's time a page does not grow with the report.
 struct QtSide {
-    QString body, style, footer;
+    std::vector<QString> pages; // the body HTML of each page
+    QString style, footer;
     QPageLayout layout;
     QFont font;
 };
+
+// The body cut into `pages` pages: the longest table's rows shared out evenly, its head repeated.
+std::vector<QString> cutIntoPages(const QString& body, int pages)
+{
+    const qsizetype headEnd = body.lastIndexOf(QLatin1String("</thead>"), -1, Qt::CaseInsensitive);
+    const qsizetype tableEnd = headEnd < 0 ? -1 : body.indexOf(QLatin1String("</table>"), headEnd, Qt::CaseInsensitive);
+    if (pages <= 1 || tableEnd < 0)
+        return {body};
+    const qsizetype tableStart = body.lastIndexOf(QLatin1String("<table"), headEnd, Qt::CaseInsensitive);
+    const QString before = body.left(tableStart), after = body.mid(tableEnd + 8);
+    const QString head = body.mid(tableStart, headEnd + 8 - tableStart);
+    QStringList rows;
+    for (qsizetype at = body.indexOf(QLatin1String("<tr"), headEnd, Qt::CaseInsensitive); at >= 0 && at < tableEnd;) {
+        const qsizetype end = body.indexOf(QLatin1String("</tr>"), at, Qt::CaseInsensitive) + 5;
+        rows << body.mid(at, end - at);
+        at = body.indexOf(QLatin1String("<tr"), end, Qt::CaseInsensitive);
+    }
+    const int perPage = int((rows.size() + pages - 1) / pages);
+    std::vector<QString> out;
+    for (int p = 0; p < pages; ++p) {
+        QString html = (p == 0 ? before : QString()) + head;
+        for (int r = p * perPage; r < std::min<int>(int(rows.size()), (p + 1) * perPage); ++r)
+            html += rows[r];
+        html += QStringLiteral("</table>");
+        if (p == pages - 1)
+            html += after;
+        out.push_back(html);
+    }
+    return out;
+}
 
 void renderWithQt(const QtSide& q, QIODevice* out)
 {
@@ -238,22 +274,19 @@ void renderWithQt(const QtSide& q, QIODevice* out)
     footer.setHtml(q.footer);
     footer.setTextWidth(content.width());
     const double footerHeight = footer.size().height();
-    QTextDocument doc;
-    doc.setDefaultFont(q.font);
-    doc.setDocumentMargin(0);
-    doc.setDefaultStyleSheet(q.style);
-    doc.setPageSize(QSizeF(content.width(), content.height() - footerHeight));
-    doc.setHtml(q.body);
-    const int pages = doc.pageCount();
     QPainter painter(&writer);
     painter.scale(scale, scale);
-    for (int p = 0; p < pages; ++p) {
+    for (size_t p = 0; p < q.pages.size(); ++p) {
         if (p > 0)
             writer.newPage();
+        QTextDocument doc;
+        doc.setDefaultFont(q.font);
+        doc.setDocumentMargin(0);
+        doc.setDefaultStyleSheet(q.style);
+        doc.setPageSize(QSizeF(content.width(), content.height() - footerHeight));
+        doc.setHtml(q.pages[p]);
         painter.save();
-        const double top = p * doc.pageSize().height();
-        painter.translate(0, -top);
-        doc.drawContents(&painter, QRectF(0, top, content.width(), doc.pageSize().height()));
+        doc.drawContents(&painter, QRectF(0, 0, content.width(), doc.pageSize().height()));
         painter.restore();
         painter.save();
         painter.translate(0, content.height() - footerHeight);
@@ -288,7 +321,7 @@ void BM_NumericReport(benchmark::State& state)
         const qm::report::ReportPages pages = r->Render();
         pagesOf()[rows] = pages.pageCount();
         qm::data::SetStatementObserver({});
-        q.body = r->RenderBodyHtml();
+        q.pages = cutIntoPages(r->RenderBodyHtml(), pages.pageCount());
         q.style = r->StyleSheet();
         q.layout = pages.pageLayout();
         q.font = QFont(QStringLiteral("DejaVu Sans"));
@@ -315,37 +348,31 @@ void BM_NumericReport(benchmark::State& state)
     state.counters["pages"] = pagesOf()[rows];
     reportFolder(kFixtures);
 }
-BENCHMARK(BM_NumericReport)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumericReport)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void printNumericReport()
 {
     auto& all = bench::allRounds();
     double perPage10 = 0;
-    for (int rows : {10, 100, 1000}) {
+    double ratio10 = 0;
+    for (int rows : {10, 100, 1000, 5000}) {
         const auto it = all.find(std::to_string(rows));
         if (it == all.end() || it->second.count() == 0)
             continue;
         const int pages = std::max(1, pagesOf()[rows]);
         const double engine = it->second.wall("engine") / pages, qt = it->second.wall("qt") / pages;
-        if (rows == 10)
+        const auto [lo, hi] = it->second.spread("engine", {"qt"});
+        if (rows == 10) {
             perPage10 = engine;
+            ratio10 = it->second.ratio("engine", {"qt"});
+        }
         std::printf("numeric report, %d rows, %d pages: engine %.2f ms a page, Qt %.2f ms a page, ratio %.2f "
-                    "(medians of %zu rounds)\n",
-                    rows, pages, engine * 1e3, qt * 1e3, it->second.ratio("engine", {"qt"}), it->second.count());
-        if (rows == 1000 && perPage10 > 0)
-            std::printf("numeric report: engine's time a page at 1,000 / 10 rows %.2f\n", engine / perPage10);
+                    "(spread %.2f-%.2f, medians of %zu interleaved rounds)\n",
+                    rows, pages, engine * 1e3, qt * 1e3, it->second.ratio("engine", {"qt"}), lo, hi, it->second.count());
+        if (rows > 10 && perPage10 > 0 && ratio10 > 0)
+            std::printf("numeric report: engine's time a page at %d / 10 rows ratio %.2f (%.2f measured against Qt's side)\n",
+                        rows, engine / perPage10, it->second.ratio("engine", {"qt"}) / ratio10);
     }
-}
-
-double secondsPer(void (*render)(QIODevice*), int runs)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        render(&buffer);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
 }
 
 } // namespace
@@ -359,12 +386,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printNumericReport();
-
-    setup();
-    const int runs = 20;
-    const double engine = secondsPer(renderEngine, runs);
-    const double qt = secondsPer(renderQt, runs);
-    std::printf("one page to PDF: engine %.2f ms, Qt fixed HTML %.2f ms, ratio %.2f\n", engine * 1e3, qt * 1e3,
-                engine / qt);
+    const auto it = bench::allRounds().find("one page");
+    if (it != bench::allRounds().end() && it->second.count() > 0)
+        it->second.print("one page to PDF", "engine", {"qt"}, 1e3, "ms");
     return 0;
 }

@@ -2,7 +2,8 @@
 // libpq (prepared once, every value read as text): one procedure call, the opening of a request
 // (patient row, reagent setting, saved-result header, saved rows) and one save (logbook row,
 // three result rows, verification, commit), as ratios; and the opening of a request among
-// 10,000 and among 1,000,000 requests. The server is a private one in a temporary folder.
+// 10,000 and among 1,000,000 requests; the sides run in interleaved rounds and each ratio is printed with
+// its spread. The server is a private one in a temporary folder.
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/PgSqlText.h"
@@ -11,6 +12,7 @@
 #include "platform/data/SqliteBackend.h"
 #include "platform/runtime/Date.h"
 #include "support/PgServer.h"
+#include "BenchRounds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -124,119 +126,105 @@ void openThroughLayer(Connection& cn, const QString& request)
     benchmark::DoNotOptimize(cn.CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ReagentValues"), {request}));
 }
 
-void BM_ProcedureThroughLayer(benchmark::State& state)
+constexpr int kCallsPerRound = 20;
+
+// Each round: the layer's side and libpq's, kCallsPerRound times each, the sides in turn.
+template <typename Layer, typename Bare>
+void interleaved(benchmark::State& state, const std::string& name, Layer layer, Bare bare)
+{
+    bench::Rounds& rounds = bench::allRounds()[name];
+    for (auto _ : state) {
+        const double seconds = rounds.run({
+            {"layer", [&] { for (int i = 0; i < kCallsPerRound; ++i) layer(); }},
+            {"libpq", [&] { for (int i = 0; i < kCallsPerRound; ++i) bare(); }},
+        });
+        state.SetIterationTime(seconds / kCallsPerRound);
+    }
+}
+
+void BM_Procedure(benchmark::State& state)
 {
     Connection cn;
     cn.Open(database(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(cn.CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {kRequest}));
-}
-BENCHMARK(BM_ProcedureThroughLayer);
-
-void BM_ProcedureDirect(benchmark::State& state)
-{
     Direct d(database(0));
     d.prepareProcedure("patient", "LABORATORY/Lab_Get_PatientInformation.sql");
     const QByteArray request = kRequest.toUtf8();
-    for (auto _ : state)
-        d.run("patient0", {request.constData()});
+    interleaved(
+        state, "procedure",
+        [&] { benchmark::DoNotOptimize(cn.CallProcedure(QStringLiteral("LABORATORY..Lab_Get_PatientInformation"), {kRequest})); },
+        [&] { d.run("patient0", {request.constData()}); });
 }
-BENCHMARK(BM_ProcedureDirect);
+BENCHMARK(BM_Procedure)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenThroughLayer(benchmark::State& state)
+void BM_Open(benchmark::State& state)
 {
+    const int extra = static_cast<int>(state.range(0));
     Connection cn;
-    cn.Open(database(static_cast<int>(state.range(0))));
-    for (auto _ : state)
-        openThroughLayer(cn, kRequest);
-}
-BENCHMARK(BM_OpenThroughLayer)->Arg(0)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-
-void BM_OpenDirect(benchmark::State& state)
-{
-    Direct d(database(0));
+    cn.Open(database(extra));
+    Direct d(database(extra));
     d.prepareProcedure("patient", "LABORATORY/Lab_Get_PatientInformation.sql");
     d.prepare("reagent", "SELECT * FROM build_file.tbcoLabExamReagent WHERE LabExamID = $1", 1);
     d.prepareProcedure("header", "LABORATORY/Lab_FormMaker_GetResult.sql");
     d.prepareProcedure("rows", "LABORATORY/Lab_FormMaker_GetResult_ReagentValues.sql");
     const QByteArray request = kRequest.toUtf8();
-    for (auto _ : state) {
-        d.run("patient0", {request.constData()});
-        d.run("reagent", {"CH002"});
-        d.run("header0", {request.constData()});
-        d.run("rows0", {request.constData()});
-    }
+    interleaved(state, "open/" + std::to_string(extra), [&] { openThroughLayer(cn, kRequest); },
+                [&] {
+                    d.run("patient0", {request.constData()});
+                    d.run("reagent", {"CH002"});
+                    d.run("header0", {request.constData()});
+                    d.run("rows0", {request.constData()});
+                });
 }
-BENCHMARK(BM_OpenDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open)->Arg(0)->Arg(10000)->Arg(1000000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 const char* const kRowArgs[][3] = {{"CH002", "1.1", "97.2"}, {"CH002", "1.2", "106.1"}, {"CH002", "0.9", "79.6"}};
 
-void BM_SaveThroughLayer(benchmark::State& state)
+void BM_Save(benchmark::State& state)
 {
     Connection cn;
     cn.Open(database(0));
     const qm::rt::Date when = qm::rt::Date::fromParts(2026, 12, 27, 9, 15, 0);
-    for (auto _ : state) {
-        cn.BeginTrans();
-        cn.CallProcedure(QStringLiteral("LABORATORY..Lab_ResultEntryDLL_SaveToLogbook"),
-                         {kRequest, QString(), QStringLiteral("E1001"), when, when, QStringLiteral("S26-0909")});
-        for (const auto& row : kRowArgs)
-            cn.CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_SaveResultWithNormalValues"),
-                             {kRequest, QString::fromLatin1(row[0]), QString::fromLatin1(row[1]), QStringLiteral("0.6 - 1.2"),
-                              QStringLiteral("mg/dL"), QStringLiteral("0.6"), QStringLiteral("1.2"), QString::fromLatin1(row[2]),
-                              QStringLiteral("53 - 106"), QStringLiteral("umol/L"), QStringLiteral("53"), QStringLiteral("106"),
-                              QStringLiteral("88.4"), QStringLiteral("P"), 1, QStringLiteral("S26-0909"), QString(),
-                              QStringLiteral("12/27/2026 09:15 AM"), QStringLiteral("12/27/2026 09:20 AM"), QString(),
-                              QStringLiteral("E1001"), QStringLiteral("Y"), QStringLiteral("Jaffe"),
-                              QStringLiteral("12/27/2026 10:00 AM")});
-        cn.CallProcedure(QStringLiteral("LABORATORY..LAB_Save_VerifyResults"), {kRequest, QStringLiteral("E1002")});
-        cn.CommitTrans();
-    }
-}
-BENCHMARK(BM_SaveThroughLayer)->Unit(benchmark::kMicrosecond);
-
-void BM_SaveDirect(benchmark::State& state)
-{
     Direct d(database(0));
     d.prepareProcedure("logbook", "LABORATORY/Lab_ResultEntryDLL_SaveToLogbook.sql");
     d.prepareProcedure("row", "LABORATORY/Lab_FormMaker_SaveResultWithNormalValues.sql");
     d.prepareProcedure("verify", "LABORATORY/LAB_Save_VerifyResults.sql");
     const QByteArray request = kRequest.toUtf8();
-    const char* when = "2026-12-27 09:15:00";
-    for (auto _ : state) {
-        d.exec("BEGIN");
-        d.exec("SELECT pg_advisory_xact_lock(7170001)");
-        d.run("logbook0", {request.constData(), nullptr, "E1001", when, when, "S26-0909", nullptr, nullptr, nullptr, nullptr});
-        for (const auto& row : kRowArgs) {
-            // In the order of the statement's own parameters ($1 ...), as the layer binds them.
-            d.run("row0", {request.constData(), row[0], "1", row[1], "0.6 - 1.2", "mg/dL", "0.6", "1.2", row[2],
-                           "53 - 106", "umol/L", "53", "106", "88.4", "P", "Y", "E1001"});
-            d.run("row1", {request.constData(), "2026-12-27 09:20:00", when, nullptr, "S26-0909", "Jaffe",
-                           "2026-12-27 10:00:00"});
-        }
-        d.run("verify0", {request.constData(), "E1002"});
-        d.exec("COMMIT");
-    }
+    const char* whenText = "2026-12-27 09:15:00";
+    interleaved(
+        state, "save",
+        [&] {
+            cn.BeginTrans();
+            cn.CallProcedure(QStringLiteral("LABORATORY..Lab_ResultEntryDLL_SaveToLogbook"),
+                             {kRequest, QString(), QStringLiteral("E1001"), when, when, QStringLiteral("S26-0909")});
+            for (const auto& row : kRowArgs)
+                cn.CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_SaveResultWithNormalValues"),
+                                 {kRequest, QString::fromLatin1(row[0]), QString::fromLatin1(row[1]), QStringLiteral("0.6 - 1.2"),
+                                  QStringLiteral("mg/dL"), QStringLiteral("0.6"), QStringLiteral("1.2"), QString::fromLatin1(row[2]),
+                                  QStringLiteral("53 - 106"), QStringLiteral("umol/L"), QStringLiteral("53"), QStringLiteral("106"),
+                                  QStringLiteral("88.4"), QStringLiteral("P"), 1, QStringLiteral("S26-0909"), QString(),
+                                  QStringLiteral("12/27/2026 09:15 AM"), QStringLiteral("12/27/2026 09:20 AM"), QString(),
+                                  QStringLiteral("E1001"), QStringLiteral("Y"), QStringLiteral("Jaffe"),
+                                  QStringLiteral("12/27/2026 10:00 AM")});
+            cn.CallProcedure(QStringLiteral("LABORATORY..LAB_Save_VerifyResults"), {kRequest, QStringLiteral("E1002")});
+            cn.CommitTrans();
+        },
+        [&] {
+            d.exec("BEGIN");
+            d.exec("SELECT pg_advisory_xact_lock(7170001)");
+            d.run("logbook0", {request.constData(), nullptr, "E1001", whenText, whenText, "S26-0909", nullptr, nullptr,
+                               nullptr, nullptr});
+            for (const auto& row : kRowArgs) {
+                // In the order of the statement's own parameters ($1 ...), as the layer binds them.
+                d.run("row0", {request.constData(), row[0], "1", row[1], "0.6 - 1.2", "mg/dL", "0.6", "1.2", row[2],
+                               "53 - 106", "umol/L", "53", "106", "88.4", "P", "Y", "E1001"});
+                d.run("row1", {request.constData(), "2026-12-27 09:20:00", whenText, nullptr, "S26-0909", "Jaffe",
+                               "2026-12-27 10:00:00"});
+            }
+            d.run("verify0", {request.constData(), "E1002"});
+            d.exec("COMMIT");
+        });
 }
-BENCHMARK(BM_SaveDirect)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1000 : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void ratio(const char* what, const std::string& a, const std::string& b) const
-    {
-        const auto x = times.find(a), y = times.find(b);
-        if (x != times.end() && y != times.end() && y->second > 0)
-            std::printf("%s: %.2f\n", what, x->second / y->second);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_Save)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -244,12 +232,23 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.ratio("Lab_Get_PatientInformation on the server: layer / direct libpq", "BM_ProcedureThroughLayer", "BM_ProcedureDirect");
-    reporter.ratio("Opening a request on the server: layer / direct libpq", "BM_OpenThroughLayer/0", "BM_OpenDirect");
-    reporter.ratio("One save on the server: layer / direct libpq", "BM_SaveThroughLayer", "BM_SaveDirect");
-    reporter.ratio("Opening a request: 1,000,000 requests / 10,000", "BM_OpenThroughLayer/1000000", "BM_OpenThroughLayer/10000");
+    benchmark::RunSpecifiedBenchmarks();
+    auto& all = bench::allRounds();
+    const auto print = [&](const char* what, const std::string& key) {
+        const auto it = all.find(key);
+        if (it != all.end() && it->second.count() > 0)
+            it->second.print(what, "layer", {"libpq"}, 1e6 / kCallsPerRound);
+    };
+    print("Lab_Get_PatientInformation on the server", "procedure");
+    print("opening a request on the server", "open/0");
+    print("opening a request among 10,000 requests", "open/10000");
+    print("opening a request among 1,000,000 requests", "open/1000000");
+    print("one save on the server", "save");
+    if (all.count("open/10000") && all.count("open/1000000") && all["open/10000"].wall("layer") > 0) {
+        const auto [lo, hi] = std::pair{all["open/1000000"].wall("layer") / all["open/10000"].wall("layer"),
+                                        all["open/1000000"].ratio("layer", {"libpq"}) / all["open/10000"].ratio("layer", {"libpq"})};
+        std::printf("opening a request: 1,000,000 requests / 10,000 ratio %.2f (%.2f measured against libpq's side)\n", lo, hi);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -133,10 +133,10 @@ void FlexGrid::styleCell(int row, int col)
         it->setTextAlignment(qtAlignment(m_colAlignment[col]));
 }
 
-void FlexGrid::restyle()
+void FlexGrid::restyle(int fromRow, int fromCol)
 {
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
+        for (int c = r < fromRow ? fromCol : 0; c < columnCount(); ++c) {
             if (!item(r, c))
                 setItem(r, c, new QTableWidgetItem);
             styleCell(r, c);
@@ -147,8 +147,10 @@ void FlexGrid::setRows(int rows)
 {
     if (rows < 0)
         rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    // Rows kept keep their cells' style: a window that adds rows one by one styles each once.
+    const int kept = qMin(rows, rowCount());
     setRowCount(rows);
-    restyle();
+    restyle(kept, columnCount());
     if (m_row >= rows)
         m_row = m_rowSel = qMax(0, rows - 1);
 }
@@ -157,8 +159,9 @@ void FlexGrid::setCols(int cols)
 {
     if (cols < 0)
         rt::raise(380, QStringLiteral("Invalid property value"), objectName());
+    const int kept = qMin(cols, columnCount());
     setColumnCount(cols);
-    restyle();
+    restyle(rowCount(), kept);
     if (m_col >= cols)
         m_col = m_colSel = qMax(0, cols - 1);
 }

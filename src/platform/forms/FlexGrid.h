@@ -124,7 +124,8 @@ private:
     void moveTo(int row, int col);
     void styleCell(int row, int col);
     void changeCellFont(const std::function<void(QFont&)>& change);
-    void restyle();
+    // Styles the cells of rows from `fromRow` on, and of columns from `fromCol` on in the rows above.
+    void restyle(int fromRow = 0, int fromCol = 0);
     QRect cellRect() const;
 
     int m_fixedRows = 1;
