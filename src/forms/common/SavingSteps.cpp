@@ -243,10 +243,19 @@ int SaveRun::Request(const LogbookEntry& entry, const std::function<void(int Sav
 
 std::int32_t Read_SaveCount(const QString& RequestNum)
 {
-    auto rs = cnLab().Execute(kSaveRowRead, {RequestNum});
-    const std::int32_t count = rs->EOF_() ? 0 : rt::CLng(rs->Fields(QStringLiteral("SaveCount")));
-    rs->Close();
-    return count;
+    try {
+        auto rs = cnLab().Execute(kSaveRowRead, {RequestNum});
+        const std::int32_t count = rs->EOF_() ? 0 : rt::CLng(rs->Fields(QStringLiteral("SaveCount")));
+        rs->Close();
+        return count;
+    } catch (const rt::RuntimeError& e) {
+        // A database built before saves were counted keeps working as it did, without the check.
+        const QString text = e.description();
+        if (text.contains(QLatin1String("tbLabResultSave"), Qt::CaseInsensitive) &&
+            (text.contains(QLatin1String("no such table")) || text.contains(QLatin1String("does not exist"))))
+            return kSavesNotCounted;
+        throw;
+    }
 }
 
 bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& body)
@@ -262,9 +271,11 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
             opened = true;
         }
         const QString request = c.strRequestNum;
-        checkSaveCount(request, c.lngLoadedSaveCount);
+        const bool counting = c.lngLoadedSaveCount != kSavesNotCounted;
+        if (counting)
+            checkSaveCount(request, c.lngLoadedSaveCount);
         body(run);
-        const std::int32_t counted = countSave(request, c.lngLoadedSaveCount);
+        const std::int32_t counted = counting ? countSave(request, c.lngLoadedSaveCount) : kSavesNotCounted;
         if (opened)
             cnLab().CommitTrans();
         c.lngLoadedSaveCount = counted;

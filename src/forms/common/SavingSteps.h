@@ -136,6 +136,9 @@ private:
     bool m_savedVerified = false;
 };
 
+// Read_SaveCount of a database that keeps no save counts (built before they were kept).
+constexpr std::int32_t kSavesNotCounted = -1;
+
 // The request's save count as the database holds it now (0 before its first save).
 std::int32_t Read_SaveCount(const QString& RequestNum);
 

@@ -331,6 +331,17 @@ TEST_F(SavingTest, ASaveAfterAnotherWorkstationsSaveReplacesNothingAndOffersToRe
               QStringList({"Rosa Tan"}));
 }
 
+// A database built before saves were counted has no table for them: its windows save as before.
+TEST_F(SavingTest, ADatabaseWithoutSaveCountsStillSaves)
+{
+    exec(QStringLiteral("DROP TABLE tbLabResultSave"));
+    const Run run = road(QStringLiteral("LAB-0102"), [](Form& f) { typeResults(f, {"5.2"}); }, QStringLiteral("cmdSave"));
+    ASSERT_TRUE(run.failures.isEmpty()) << run.failures.join('\n').toStdString();
+    ASSERT_TRUE(run.messages.empty()) << run.messages[0].prompt.toStdString();
+    EXPECT_EQ(column(QStringLiteral("SELECT sResult FROM tbLabResultNormalValues WHERE RequestNum = 'LAB-0102' AND LineNo = 1")),
+              QStringList({"5.2"}));
+}
+
 TEST_F(SavingTest, TheVerifierIsTheOneOfThisRequestNeverAnothers)
 {
     entry->setProperty("VerifyMode", true);
