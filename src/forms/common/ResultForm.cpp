@@ -313,9 +313,29 @@ const PairPickers kPairs[] = {
     {modMain::edReported, "dtReportDate", "dtReportTime", &ResultHeader::dtResultDate},
 };
 
-rt::Date toMinute(const rt::Date& d) { return modMain::EntryDateValue(modMain::Format_EntryDate(d, d)); }
-
 } // namespace
+
+rt::Date toMinute(const rt::Date& d)
+{
+    return rt::Date::fromParts(rt::Year(d), rt::Month(d), rt::Day(d), rt::Hour(d), rt::Minute(d));
+}
+
+void Show_Moment(DTPicker& date, DTPicker& time, const rt::Date& moment)
+{
+    date.setValue(moment);
+    time.setValue(moment);
+}
+
+void Show_StoredMoment(DTPicker& date, DTPicker& time, const rt::Variant& stored)
+{
+    if (!rt::IsNull(stored))
+        Show_Moment(date, time, toMinute(rt::CDate(stored)));
+}
+
+void ResultForm::Show_Moment(const QString& date, const QString& time, const rt::Date& moment)
+{
+    ::Show_Moment(Control<DTPicker>(date), Control<DTPicker>(time), moment);
+}
 
 rt::Date ResultForm::PickerMoment()
 {
@@ -350,8 +370,7 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
             continue;
         if (moment == rt::Date())
             moment = PickerMoment();
-        Control<DTPicker>(QLatin1String(p.date)).setValue(moment);
-        Control<DTPicker>(QLatin1String(p.time)).setValue(moment);
+        Show_Moment(QLatin1String(p.date), QLatin1String(p.time), moment);
     }
 }
 
@@ -365,10 +384,8 @@ void ResultForm::Show_RequestMethodAndFinished()
 {
     const PatientRequestInfo& request = modMain::ctx();
     Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
-    if (request.dtDateFinished == rt::Date())
-        return;
-    Control<DTPicker>(QStringLiteral("dtFinishedDate")).setValue(request.dtDateFinished);
-    Control<DTPicker>(QStringLiteral("dtFinishedTime")).setValue(request.dtDateFinished);
+    if (request.dtDateFinished != rt::Date())
+        Show_Moment(QStringLiteral("dtFinishedDate"), QStringLiteral("dtFinishedTime"), request.dtDateFinished);
 }
 
 void ResultForm::Show_ResultHeader()
@@ -381,9 +398,7 @@ void ResultForm::Show_ResultHeader()
             continue;
         // A moment saved as Null comes back empty: the pickers take the clock's, as on a new request.
         const rt::Date saved = c.*(p.moment);
-        const rt::Date value = saved == rt::Date() ? PickerMoment() : toMinute(saved);
-        Control<DTPicker>(QLatin1String(p.date)).setValue(value);
-        Control<DTPicker>(QLatin1String(p.time)).setValue(value);
+        Show_Moment(QLatin1String(p.date), QLatin1String(p.time), saved == rt::Date() ? PickerMoment() : toMinute(saved));
     }
     if (HasControl(QStringLiteral("txtRemarks")))
         Control(QStringLiteral("txtRemarks")).setProperty("Text", c.strRemarks);

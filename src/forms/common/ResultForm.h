@@ -42,6 +42,14 @@
 
 class Signatories;
 struct HcodeResultRow;
+namespace qm::forms { class DTPicker; }
+
+// A moment to the minute, as the entry pickers hold it.
+qm::rt::Date toMinute(const qm::rt::Date& d);
+// A date picker and its time picker set to one moment.
+void Show_Moment(qm::forms::DTPicker& date, qm::forms::DTPicker& time, const qm::rt::Date& moment);
+// A stored moment into the pair, to the minute; a Null leaves the pickers as they are.
+void Show_StoredMoment(qm::forms::DTPicker& date, qm::forms::DTPicker& time, const qm::rt::Variant& stored);
 
 inline const char* const kSampleNumberMessage = "You have to fill-in the SAMPLE NUMBER first.";
 inline const char* const kAccessionNumberMessage = "You have to fill-in the ACCESSION NUMBER first.";
@@ -133,6 +141,8 @@ public:
     Q_INVOKABLE virtual void Print_Result();
 
     const ResultTemplate& Template() const { return m_template; }
+    // The template's clock now, to the minute.
+    qm::rt::Date PickerMoment();
 
 protected:
     // Call from SetupUi, right after the Designer class made the controls.
@@ -162,8 +172,8 @@ protected:
     void Disable_VerifyAndPrint();
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
-    // The template's clock now, to the minute.
-    qm::rt::Date PickerMoment();
+    // The pickers `date` and `time` of the window set to one moment.
+    void Show_Moment(const QString& date, const QString& time, const qm::rt::Date& moment);
     // The typed sample number, remarks and entry dates of `pairs` into the request context's
     // saved-result header, as the statements and the logbook read them; returns the date texts.
     modMain::EntryDates Keep_ResultHeader(int pairs);
