@@ -20,6 +20,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <QPointer>
+#include <memory>
 #include <QTimer>
 
 using namespace qm;
@@ -56,6 +57,28 @@ void ResultForm::Print_Result()
     rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": Print_Result"));
 }
 
+template <class F>
+auto ResultForm::wired(const QString& what, F handler)
+{
+    // The template wiring one event twice keeps the later handler only.
+    std::erase_if(m_wired, [&what](const auto& w) { return w.first == what; });
+    auto token = std::make_shared<const char>('\0');
+    m_wired.emplace_back(what, token);
+    return [token, handler](auto&&... args) { handler(std::forward<decltype(args)>(args)...); };
+}
+
+void ResultForm::Controls_Ready()
+{
+    QStringList replaced;
+    for (const auto& [what, token] : m_wired)
+        if (token.expired())
+            replaced << what;
+    m_wired.clear();
+    if (!replaced.isEmpty())
+        rt::raise(rt::errInvalidCall, QStringLiteral("%1: the template's handler of %2 was replaced")
+                                          .arg(objectName(), replaced.join(QStringLiteral(", "))));
+}
+
 void ResultForm::Setup_Template()
 {
     wireButtons();
@@ -68,17 +91,20 @@ void ResultForm::Setup_Template()
 void ResultForm::wireButtons()
 {
     const bool first = m_template.family == ButtonFamily::First;
-    Control<CommandButton>(modMain::kSaveButton).Click = [this] { Save_And_Print(false, false); };
-    Control<CommandButton>(modMain::kVerifyButton).Click = [this, first] {
+    const auto click = [this](const QString& button, std::function<void()> handler) {
+        Control<CommandButton>(button).Click = wired(button + QStringLiteral(".Click"), std::move(handler));
+    };
+    click(modMain::kSaveButton, [this] { Save_And_Print(false, false); });
+    click(modMain::kVerifyButton, [this, first] {
         if (first)
             setDialogVerify();
         Save_And_Print(true, false);
-    };
-    Control<CommandButton>(modMain::kPrintButton).Click = [this, first] {
+    });
+    click(modMain::kPrintButton, [this, first] {
         if (first)
             setDialogVerify();
         Save_And_Print(true, true);
-    };
+    });
     // Exit: cmdExam, or every element of the control array cmdExam(i) (some windows have two).
     std::vector<CommandButton*> exits;
     for (CommandButton* b : findChildren<CommandButton*>()) {
@@ -90,7 +116,7 @@ void ResultForm::wireButtons()
     if (exits.empty())
         rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": cmdExam"));
     for (CommandButton* exit : exits) {
-        exit->Click = [this] { Unload(); };
+        exit->Click = wired(exit->objectName() + QStringLiteral(".Click"), [this] { Unload(); });
         // Leaving must not first insist on a sample number.
         exit->setCausesValidation(false);
         if (m_template.exitOnEscape && exit == exits.front())
@@ -102,13 +128,18 @@ void ResultForm::wireEvents()
 {
     const SampleNumberCheck& s = m_template.sampleNumber;
     if (s.box)
-        controlBase(Control(QLatin1String(s.box))).Validate = [this](bool& Cancel) { Check_SampleNumber(Cancel); };
+        controlBase(Control(QLatin1String(s.box))).Validate =
+            wired(QLatin1String(s.box) + QStringLiteral(".Validate"), [this](bool& Cancel) { Check_SampleNumber(Cancel); });
 
     if (m_template.growingRemarks) {
         QWidget& remarks = Control(QStringLiteral("txtRemarks"));
         auto& c = controlBase(remarks);
-        c.GotFocus = [&remarks] { remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksFocusedTwips)); };
-        c.LostFocus = [&remarks] { remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksTwips)); };
+        c.GotFocus = wired(QStringLiteral("txtRemarks.GotFocus"), [&remarks] {
+            remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksFocusedTwips));
+        });
+        c.LostFocus = wired(QStringLiteral("txtRemarks.LostFocus"), [&remarks] {
+            remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksTwips));
+        });
     }
 
     if (m_template.pickerChecks != PickerChecks::None) {
@@ -126,9 +157,9 @@ void ResultForm::wireEvents()
             if (!HasControl(ck.picker))
                 continue;
             const QString date = own ? ck.date : QString();
-            Control<DTPicker>(ck.picker).Validate = [this, ck, date](bool& Cancel) {
+            Control<DTPicker>(ck.picker).Validate = wired(ck.picker + QStringLiteral(".Validate"), [this, ck, date](bool& Cancel) {
                 checkEntryTime(ck.picker, date, ck.message, Cancel);
-            };
+            });
         }
     }
 }
@@ -136,19 +167,22 @@ void ResultForm::wireEvents()
 // Enter moves on as a Tab would where the template says, by key-down or by key-press.
 void ResultForm::wireEnter()
 {
-    const auto onKeyDown = [this](forms::ControlBase& c) {
-        c.KeyDown = [this](int& KeyCode, int) {
+    const auto named = [](forms::ControlBase& c, const char* event) {
+        return dynamic_cast<QWidget&>(c).objectName() + QLatin1String(event);
+    };
+    const auto onKeyDown = [this, named](forms::ControlBase& c) {
+        c.KeyDown = wired(named(c, ".KeyDown"), [this](int& KeyCode, int) {
             if (KeyCode == forms::vbKeyReturn)
                 SendTab();
-        };
+        });
     };
-    const auto onKeyPress = [this](forms::ControlBase& c) {
-        c.KeyPress = [this](int& KeyAscii) {
+    const auto onKeyPress = [this, named](forms::ControlBase& c) {
+        c.KeyPress = wired(named(c, ".KeyPress"), [this](int& KeyAscii) {
             if (KeyAscii == forms::vbKeyReturn) {
                 KeyAscii = 0; // the move takes the Enter: no line break, no beep
                 SendTab();
             }
-        };
+        });
     };
 
     if (m_template.pickersEnter == PickerEnter::All) {
@@ -188,20 +222,20 @@ void ResultForm::wireEnter()
         return;
     }
     if (s.enterOnKeyPress) {
-        box.KeyPress = [this](int& KeyAscii) {
+        box.KeyPress = wired(named(box, ".KeyPress"), [this](int& KeyAscii) {
             if (KeyAscii != forms::vbKeyReturn)
                 return;
             KeyAscii = 0;
             bool cancel = false;
             Check_SampleNumber(cancel, true);
-        };
+        });
     } else {
-        box.KeyDown = [this](int& KeyCode, int) {
+        box.KeyDown = wired(named(box, ".KeyDown"), [this](int& KeyCode, int) {
             if (KeyCode != forms::vbKeyReturn)
                 return;
             bool cancel = false;
             Check_SampleNumber(cancel, true);
-        };
+        });
     }
 }
 

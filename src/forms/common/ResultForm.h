@@ -38,6 +38,7 @@
 #include "platform/runtime/Variant.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class Signatories;
@@ -206,10 +207,17 @@ protected:
 
     void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
+    // A handler Setup_Template wired that the window then replaced without keeping it to call
+    // stops the window at start-up, naming it: chain it (capture the old one and call it) instead.
+    void Controls_Ready() override;
 
     bool mVerify = false;
 
 private:
+    // `handler` as the template wires it, remembered as `what` ("txtAccNum.Validate").
+    template <class F>
+    auto wired(const QString& what, F handler);
+
     void wireButtons();
     void wireEvents();
     void wireEnter();
@@ -220,5 +228,7 @@ private:
     void clearDialogVerify();
 
     ResultTemplate m_template;
+    // One token a wired handler: it lives while any copy of the handler does.
+    std::vector<std::pair<QString, std::weak_ptr<const void>>> m_wired;
     bool m_dialogVerifySet = false; // by a Verify or Print button, for the showing to come
 };

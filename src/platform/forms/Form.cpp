@@ -113,6 +113,7 @@ void Form::EnsureLoaded()
         discardControls();
         const ComboBox::LayoutScope layout;
         SetupUi();
+        Controls_Ready();
     } catch (...) {
         m_loading = false;
         throw;
