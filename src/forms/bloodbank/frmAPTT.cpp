@@ -27,7 +27,6 @@ constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edL
 constexpr int kMethod = 0, kInr = 7;
 constexpr int kCommentsColumn = 20;
 constexpr int kInterpretationSearch = 28;
-constexpr int vbKeyF9 = 120;
 
 // The boxes (the method first, the hidden INR row among them), the comments, the method again.
 const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_APTT"),
@@ -71,7 +70,7 @@ void frmAPTT::SetupUi()
     for (int k = 0; k < kBoxes; ++k) {
         TextBox& box = txtResult(k);
         box.KeyDown = [this, k, enter = box.KeyDown](int& KeyCode, int Shift) {
-            if (KeyCode == vbKeyF9)
+            if (KeyCode == forms::vbKeyF9)
                 Search_Interpretation(k);
             else if (enter)
                 enter(KeyCode, Shift);
