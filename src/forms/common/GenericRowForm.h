@@ -26,16 +26,16 @@
 
 // How a field travels where its control's text is not its value.
 struct RowConversion {
-    std::function<qm::rt::Variant(qm::forms::Form& frm, const QString& control)> save;
+    std::function<qm::rt::Variant(qm::forms::Form& frm, const QString& control)> save{};
     // The saved text back into the control.
-    std::function<void(qm::forms::Form& frm, const QString& control, const QString& saved)> load;
+    std::function<void(qm::forms::Form& frm, const QString& control, const QString& saved)> load{};
 };
 
 // One value of the save statement.
 struct RowValue {
     enum class Source { Field, Request, Submitted, Logbook, Finished, ReportDate, ReportTime };
     Source source = Source::Field;
-    QString control; // the control, or the control array
+    QString control{}; // the control, or the control array
     int index = -1;  // the element; -1 for a control of its own
     int column = 0;  // the result column it is read back from; 0: saved only
     const RowConversion* conversion = nullptr;
@@ -64,8 +64,8 @@ RowValues Elements(const char* array, int first, int count, int (*column)(int));
 
 // Everything of a window's row: its statement and how the row is shown and saved.
 struct GenericRow {
-    QString procedure;
-    RowValues values; // row::Values({...}): the statement's values in its order, without the SaveMode
+    QString procedure{};
+    RowValues values{}; // row::Values({...}): the statement's values in its order, without the SaveMode
     modMain::SaveModeArgument mode = modMain::SaveModeArgument::First;
     int kept = modMain::edSubmitted | modMain::edLogbook | modMain::edFinished; // Keep_ResultHeader's pairs
     int logbookMoment = modMain::edFinished; // the logbook row's second moment (edFinished or edLogbook)

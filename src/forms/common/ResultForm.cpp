@@ -15,6 +15,7 @@
 #include "platform/forms/KeyRouter.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/RichTextBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Units.h"
 #include "platform/runtime/Runtime.h"
@@ -420,6 +421,19 @@ void ResultForm::Show_RequestMethodAndFinished()
     Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
     if (request.dtDateFinished != rt::Date())
         Show_Moment(QStringLiteral("dtFinishedDate"), QStringLiteral("dtFinishedTime"), request.dtDateFinished);
+}
+
+void ResultForm::Show_SavedHeaderByMode(int pairs)
+{
+    const RequestContext& c = modMain::ctx();
+    modMain::Get_ResultHeader();
+    if (c.blnEditMode || c.blnVerifyMode) {
+        Show_ResultHeader();
+        return;
+    }
+    Set_PickersToNow(pairs);
+    Control<forms::RichTextBox>(QStringLiteral("txtRemarks")).setText(QString());
+    Control<forms::TextBox>(QStringLiteral("txtAccNum")).setText(QString());
 }
 
 void ResultForm::Show_ResultHeader()

@@ -161,6 +161,9 @@ protected:
     // The loaded header into the window: the sample-number box, the pickers of the template's
     // pairs (a missing moment takes the clock's) and, where the window has it, txtRemarks.
     void Show_ResultHeader();
+    // The saved header loaded; editing or verifying shows it, a new entry starts from the
+    // template's clock (the pickers of `pairs`) with the sample number and txtRemarks empty.
+    void Show_SavedHeaderByMode(int pairs);
     // A saved generic result row's header into the window: the sample number, the report pair
     // from the row's report texts (to the minute), the submitted pair, and the pair `second`
     // (edLogbook or edFinished) from lratime; a moment saved as Null or unreadable takes the template's clock.

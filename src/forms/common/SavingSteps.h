@@ -145,10 +145,10 @@ enum class SaveModeArgument { None, First };
 
 // What a window runs of its own around its one statement, in the save's transaction.
 struct StatementSteps {
-    std::function<void()> beforeRequest; // before the request's steps
-    std::function<void(int SaveMode)> beforeStatement;
-    std::function<void(int SaveMode)> afterStatement;
-    std::function<void()> afterRequest;  // after the request's steps
+    std::function<void()> beforeRequest{}; // before the request's steps
+    std::function<void(int SaveMode)> beforeStatement{};
+    std::function<void(int SaveMode)> afterStatement{};
+    std::function<void()> afterRequest{};  // after the request's steps
 };
 
 // The whole save of a window whose result is one procedure call for one request: Run_Save with

@@ -94,15 +94,8 @@ void frmWithCutOff::Form_Load()
     const RequestContext& c = modMain::ctx();
     m_layout = LayoutFor(c.strFormType, c.strValueType);
     Format_CutOffGrid();
-    modMain::Get_ResultHeader();
     // Editing or verifying shows what was saved; a new entry starts from the server's moment.
-    if (c.blnEditMode || c.blnVerifyMode) {
-        Show_ResultHeader();
-    } else {
-        Set_PickersToNow(kPairs);
-        m_ui->txtRemarks->setText(QString());
-        m_ui->txtAccNum->setText(QString());
-    }
+    Show_SavedHeaderByMode(kPairs);
     if (m_layout == Layout::Widal) {
         m_ui->txtProfNum->setVisible(false);
         m_ui->Label2->setVisible(false);

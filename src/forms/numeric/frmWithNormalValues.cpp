@@ -86,18 +86,10 @@ void frmWithNormalValues::SetupUi()
 
 void frmWithNormalValues::Form_Load()
 {
-    RequestContext& c = modMain::ctx();
     m_normalValuesOpen = false;
     Format_ResultGrid();
-    modMain::Get_ResultHeader();
     // Editing or verifying shows what was saved; a new entry starts from the server's moment.
-    if (c.blnEditMode || c.blnVerifyMode) {
-        Show_ResultHeader();
-    } else {
-        Set_PickersToNow(kPairs);
-        ui->txtRemarks->setText(QString());
-        ui->txtAccNum->setText(QString());
-    }
+    Show_SavedHeaderByMode(kPairs);
     if (!ui->grdEntry->isHidden())
         ui->grdEntry->setcol(colSResult);
     Apply_StartupRights();
