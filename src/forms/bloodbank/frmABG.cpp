@@ -36,18 +36,18 @@ const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_ABG"),
 
 frmABG::frmABG()
     : GenericRowForm(QStringLiteral("frmABG"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kAccessionNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResults"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs}},
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kAccessionNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResults"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs}},
                      kRow),
       m_ui(std::make_unique<Ui::frmABG>())
 {

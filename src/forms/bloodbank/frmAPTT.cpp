@@ -40,18 +40,18 @@ const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_APTT"),
 
 frmAPTT::frmAPTT()
     : GenericRowForm(QStringLiteral("frmAPTT"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResult"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs, .shown = false}},
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResult"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs, .shown = false}},
                      kRow),
       m_ui(std::make_unique<Ui::frmAPTT>())
 {

@@ -103,19 +103,19 @@ const GenericRow kRow{
 
 frmCrossmatching::frmCrossmatching()
     : GenericRowForm(QStringLiteral("frmCrossmatching"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResult"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate",
-                                   "dtFinishedTime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs, .shown = false}},
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResult"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate",
+                                       "dtFinishedTime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs, .shown = false}},
                      kRow),
       m_ui(std::make_unique<Ui::frmCrossmatching>())
 {

@@ -53,20 +53,20 @@ int frmBodyFluid::ReferenceColumn(int row)
 
 frmBodyFluid::frmBodyFluid()
     : GenericRowForm(QStringLiteral("frmBodyFluid"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmittedTime",
-                                   .enter = SampleEnter::Tab},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"TxtMethod"}, {"txtResult", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
-                  .pickerChecks = PickerChecks::AgainstReport,
-                  .releaseConnSettings = true,
-                  // The saved header only feeds the finished moment; the rest comes from the row.
-                  .header = {.pairs = kPairs, .shown = false}},
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmittedTime",
+                                       .enter = SampleEnter::Tab},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"TxtMethod"}, {"txtResult", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
+                      .pickerChecks = PickerChecks::AgainstReport,
+                      .releaseConnSettings = true,
+                      // The saved header only feeds the finished moment; the rest comes from the row.
+                      .header = {.pairs = kPairs, .shown = false}},
                      kRow),
       m_ui(std::make_unique<Ui::frmBodyFluid>())
 {

@@ -39,19 +39,19 @@ const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_UrineWri
 
 frmUrineWright::frmUrineWright()
     : GenericRowForm(QStringLiteral("frmUrineWright"),
-                 {.family = ButtonFamily::Second,
-                  .variant = DriverVariants::A2,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kAccessionNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResults"}, {"xCbo", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs},
-                  .rights = {.setButtons = false, .checkRights = false}},
+                     {.family = ButtonFamily::Second,
+                      .variant = DriverVariants::A2,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kAccessionNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResults"}, {"xCbo", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs},
+                      .rights = {.setButtons = false, .checkRights = false}},
                      kRow),
       m_ui(std::make_unique<Ui::frmUrineWright>())
 {
