@@ -112,16 +112,10 @@ bool PathologyReportForm::Save_Report(const QString& procedure,
                                       const std::function<rt::VariantList(const modMain::EntryDates&)>& values)
 {
     const modMain::EntryDates d = modMain::Format_EntryDates(*this, kPairs);
-    const rt::VariantList v = values(d);
     const modMain::SaveOptions options{.recordsVerification = true, .verify = mVerify,
                                        .verifier = modMain::VerifierSource::Employee};
     const QString request = modMain::ctx().strRequestNum;
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Logbook, Text("txtHistopathNum"), {Text("txtDoctorID")}),
-                    [&](int SaveMode) {
-                        rt::VariantList call{SaveMode};
-                        call.insert(call.end(), v.begin(), v.end());
-                        modMain::cnLab().CallProcedure(procedure, call);
-                    });
-    });
+    return modMain::Save_OneStatement(
+        options, modMain::Logbook_Entry(request, d.Submitted, d.Logbook, Text("txtHistopathNum"), {Text("txtDoctorID")}),
+        procedure, values(d), modMain::SaveModeArgument::First);
 }
