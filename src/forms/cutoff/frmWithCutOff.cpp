@@ -326,15 +326,11 @@ void frmWithCutOff::Load_WidalResult()
     m_ui->TxtMethod->setText(c.strResultMethod);
     m_ui->txtAccNum->setText(c.strAccessionNum);
     m_ui->txtRemarks->setText(row->Result(20));
-    m_ui->dtSubmitted->setValue(row->samplesubmitted);
-    m_ui->dtSubmittedTime->setValue(row->samplesubmitted);
-    const rt::Date lra = row->lratime ? *row->lratime : PickerMoment();
-    m_ui->dtLRADate->setValue(lra);
-    m_ui->dtLRATime->setValue(lra);
+    ::Show_Moment(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, row->samplesubmitted);
+    ::Show_Moment(*m_ui->dtLRADate, *m_ui->dtLRATime, row->lratime ? *row->lratime : PickerMoment());
     // A finished moment saved as Null reads as none: the server's moment then, as for the LRA time.
-    const rt::Date finished = c.dtResultFinished == rt::Date() ? PickerMoment() : c.dtResultFinished;
-    m_ui->dtFinishedDate->setValue(finished);
-    m_ui->dtFinishedTime->setValue(finished);
+    ::Show_Moment(*m_ui->dtFinishedDate, *m_ui->dtFinishedTime,
+                  c.dtResultFinished == rt::Date() ? PickerMoment() : c.dtResultFinished);
 }
 
 // ---- saving -------------------------------------------------------------------------------------
