@@ -3,7 +3,6 @@
 #include "ui_frmABG.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/ReferenceValue.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -23,22 +22,33 @@ const com::Registration registration(QStringLiteral("frmABG"), [] { return std::
 
 constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edFinished;
 
+// The boxes, the comments and the report moment as two texts.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_ABG"),
+                      .values = row::Values({row::Opening(row::Finished),
+                                             row::Elements("txtResults", 0, frmABG::kBoxes, &frmABG::ResultColumn),
+                                             row::Field("rtfComments", 20), row::ReportMoment}),
+                      .kept = modMain::edSubmitted | modMain::edFinished,
+                      // The time finished is kept as the LRA moment.
+                      .headerPair = modMain::edFinished,
+                      .pickersNowWithoutRow = true};
+
 } // namespace
 
 frmABG::frmABG()
-    : ResultForm(QStringLiteral("frmABG"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kAccessionNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResults"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs}}),
+    : GenericRowForm(QStringLiteral("frmABG"),
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kAccessionNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResults"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmABG>())
 {
 }
@@ -76,40 +86,10 @@ void frmABG::Load_DefaultValues()
             txtResults(i).setText(*value);
 }
 
-void frmABG::Fill_Results()
-{
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        Set_PickersToNow(kPairs);
-        return;
-    }
-    // The time finished is kept as the LRA moment.
-    Show_HcodeHeader(*row, modMain::edFinished);
-    m_ui->rtfComments->setText(row->Result(20));
-    forms::ControlArray<TextBox> txtResults(*this, QStringLiteral("txtResults"));
-    for (int i = 0; i < kBoxes; ++i)
-        txtResults(i).setText(row->Result(ResultColumn(i)));
-}
-
 bool frmABG::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<TextBox> txtResults(*this, QStringLiteral("txtResults"));
     // One transaction: a failing statement leaves neither the logbook row nor the result.
-    return modMain::Run_Save({}, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Finished, sampleNumber};
-            for (int i = 0; i < kBoxes; ++i)
-                values.emplace_back(txtResults(i).Text());
-            values.emplace_back(m_ui->rtfComments->Text());
-            const rt::VariantList reported = modMain::Format_ReportMoment(*this);
-            values.insert(values.end(), reported.begin(), reported.end());
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_ABG"), values);
-        });
-    });
+    return Save_Row({});
 }
 
 void frmABG::Print_Result()

@@ -6,13 +6,13 @@
 // O2FLOW, SITE), 8 to 14 the actual PH, PCO2, PO2, HCO2, BE, O2Sat, O2CT, 15 to 21 their normal
 // values, 22 the signatory doctor. The saved row keeps the comments in Result20, between boxes 18
 // and 19.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmABG; }
 
-class frmABG : public ResultForm {
+class frmABG : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -22,7 +22,6 @@ public:
     frmABG();
     ~frmABG() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

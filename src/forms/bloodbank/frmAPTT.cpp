@@ -4,7 +4,6 @@
 
 #include "entry/StockCard.h"
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "platform/com/Registry.h"
@@ -28,24 +27,32 @@ constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edL
 constexpr int kMethod = 0, kInr = 7;
 constexpr int kCommentsColumn = 20;
 constexpr int kInterpretationSearch = 28;
-constexpr int vbKeyF9 = 120;
+
+// The boxes (the method first, the hidden INR row among them), the comments, the method again.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_APTT"),
+                      .values = row::Values({row::Opening(row::Logbook), row::Elements("txtResult", 0, frmAPTT::kBoxes, 1),
+                                             row::Field("rtfComments", kCommentsColumn), row::Element("txtResult", kMethod),
+                                             row::Finished}),
+                      .savedHeaderFirst = true,
+                      .pickersNowWithoutRow = true};
 
 } // namespace
 
 frmAPTT::frmAPTT()
-    : ResultForm(QStringLiteral("frmAPTT"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResult"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs, .shown = false}}),
+    : GenericRowForm(QStringLiteral("frmAPTT"),
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResult"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs, .shown = false}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmAPTT>())
 {
 }
@@ -63,7 +70,7 @@ void frmAPTT::SetupUi()
     for (int k = 0; k < kBoxes; ++k) {
         TextBox& box = txtResult(k);
         box.KeyDown = [this, k, enter = box.KeyDown](int& KeyCode, int Shift) {
-            if (KeyCode == vbKeyF9)
+            if (KeyCode == forms::vbKeyF9)
                 Search_Interpretation(k);
             else if (enter)
                 enter(KeyCode, Shift);
@@ -87,26 +94,11 @@ void frmAPTT::Form_Load()
     Apply_StartupRights();
 }
 
-void frmAPTT::Fill_Results()
+void frmAPTT::Show_SavedRow(const HcodeResultRow&)
 {
-    Fill_ResultHeader();
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        Set_PickersToNow(kPairs);
-        return;
-    }
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    m_ui->rtfComments->setText(row->Result(kCommentsColumn));
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    for (int k = 0; k < kBoxes; ++k)
-        txtResult(k).setText(row->Result(k + 1));
     // The request's method now, not the one saved with the result.
-    txtResult(kMethod).setText(modMain::ctx().strMethod);
-    const rt::Date saved = modMain::ctx().dtResultFinished;
-    const rt::Date finished = saved == rt::Date() ? PickerMoment() : saved;
-    m_ui->dtFinishedDate->setValue(finished);
-    m_ui->dtFinishedTime->setValue(finished);
+    Control<TextBox>(QStringLiteral("txtResult"), kMethod).setText(modMain::ctx().strMethod);
+    Show_SavedFinished();
     m_reagents.Show_Recorded();
 }
 
@@ -134,23 +126,8 @@ void frmAPTT::Search_Interpretation(int Index)
 
 bool frmAPTT::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
     // One transaction with the logbook row and the stock card.
-    return modMain::Run_Save({}, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Logbook, sampleNumber};
-            for (int k = 0; k < kBoxes; ++k)
-                values.emplace_back(txtResult(k).Text());
-            values.emplace_back(m_ui->rtfComments->Text());
-            values.emplace_back(txtResult(kMethod).Text());
-            values.emplace_back(d.Finished);
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_APTT"), values);
-            m_reagents.Save_Reagent_Usage();
-        });
-    });
+    return Save_Row({}, {.afterStatement = [this](int) { m_reagents.Save_Reagent_Usage(); }});
 }
 
 void frmAPTT::Print_Result()

@@ -3,14 +3,14 @@
 // and comments, all typed text; the reagent the exam consumed is shown and posted with the save.
 // F9 in a result box picks an interpretation for it.
 #include "forms/common/ReagentList.h"
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <array>
 #include <memory>
 
 namespace Ui { class frmAPTT; }
 
-class frmAPTT : public ResultForm {
+class frmAPTT : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -19,11 +19,11 @@ public:
     frmAPTT();
     ~frmAPTT() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 
 protected:
+    void Show_SavedRow(const HcodeResultRow& row) override;
     void SetupUi() override;
     void Form_Load() override;
 

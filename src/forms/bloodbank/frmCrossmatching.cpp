@@ -3,7 +3,6 @@
 #include "ui_frmCrossmatching.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/PickLists.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -32,19 +31,12 @@ const QString kListProcedure = QStringLiteral("Lab_Load_CrossmatchingValues");
 
 // The blood-issue pickers travel as texts of their own: the dates without a time, the times
 // on a twelve-hour clock with seconds.
-const QString kOwnDate = QStringLiteral("mm/dd/yyyy");
-const QString kOwnTime = QStringLiteral("hh:mm:ss AM/PM");
+const QString kOwnDateFormat = QStringLiteral("mm/dd/yyyy");
+const QString kOwnTimeFormat = QStringLiteral("hh:mm:ss AM/PM");
 
-// The blood-issue pickers and the result column each is kept in.
-struct OwnPicker {
-    const char* name;
-    int column;
-};
-const OwnPicker kOwnPickers[] = {
-    {"dtTime", 4}, {"dtDate", 5}, {"dtIssuedDate", 7}, {"dtIssuedTime", 8}, {"dtTimeBegun", 9}, {"dtTimeCompleted", 10},
-};
-const char* const kHeaderPickers[] = {"dtReportDate", "dtReportTime", "dtSubmitted",    "dtSubmittedTime",
-                                      "dtLRADate",    "dtLRATime",    "dtFinishedDate", "dtFinishedTime"};
+const char* const kPickers[] = {"dtReportDate", "dtReportTime", "dtSubmitted",  "dtSubmittedTime", "dtLRADate",
+                                "dtLRATime",    "dtFinishedDate", "dtFinishedTime", "dtTime",   "dtDate",
+                                "dtIssuedDate", "dtIssuedTime", "dtTimeBegun",  "dtTimeCompleted"};
 
 // A group of check boxes as one text: each box's Value in index order, joined by "|".
 QString GroupText(forms::Form& frm, const QString& group)
@@ -71,23 +63,60 @@ void Show_Group(forms::Form& frm, const QString& group, const QString& text)
     }
 }
 
+const RowConversion kGroup{.save = [](forms::Form& frm, const QString& group) { return rt::Variant(GroupText(frm, group)); },
+                           .load = [](forms::Form& frm, const QString& group, const QString& saved) {
+                               Show_Group(frm, group, saved);
+                           }};
+
+// A blood-issue moment saved empty or unreadable shows the server's, as on a new request.
+void Show_OwnMoment(forms::Form& frm, const QString& picker, const QString& saved)
+{
+    const rt::Variant text(saved.trimmed());
+    auto& window = static_cast<ResultForm&>(frm);
+    window.Control<DTPicker>(picker).setValue(rt::IsDate(text) ? rt::CDate(text) : window.PickerMoment());
+}
+const RowConversion kOwnDate{.save = [](forms::Form& frm, const QString& picker) {
+                                 return rt::Variant(rt::Format(frm.Control<DTPicker>(picker).Value(), kOwnDateFormat));
+                             },
+                             .load = Show_OwnMoment};
+const RowConversion kOwnTime{.save = [](forms::Form& frm, const QString& picker) {
+                                 return rt::Variant(rt::Format(frm.Control<DTPicker>(picker).Value(), kOwnTimeFormat));
+                             },
+                             .load = Show_OwnMoment};
+
+const GenericRow kRow{
+    .procedure = QStringLiteral("Laboratory..Lab_Save_Crossmatching"),
+    .values = row::Values({row::Opening(row::Logbook), row::Field("chkPTransfusion", 1, &kGroup),
+                           row::Field("chkPReaction", 2, &kGroup), row::Field("txtBBKNum", 3),
+                           row::Field("dtTime", 4, &kOwnTime), row::Field("dtDate", 5, &kOwnDate),
+                           row::Field("txtBloodIssuedBy", 6), row::Field("dtIssuedDate", 7, &kOwnDate),
+                           row::Field("dtIssuedTime", 8, &kOwnTime), row::Field("dtTimeBegun", 9, &kOwnTime),
+                           row::Field("dtTimeCompleted", 10, &kOwnTime), row::Field("txtAmountGiven", 11),
+                           row::Field("txtTransfused", 12), row::Elements("txtResult", 0, 7, 13),
+                           row::Elements("txtResult", 7, 3, 21), row::Element("txtResult", 10, 24),
+                           row::Field("chkPhase", 25, &kGroup), row::Field("chkReaction", 26, &kGroup),
+                           row::Field("cboCMResults", 20), row::Field("TxtMethod"), row::Element("txtResult", 0),
+                           row::Finished, row::Field("xCbo", 27), row::Field("txtRemarks", 28)}),
+    .logbookMoment = modMain::edLogbook};
+
 } // namespace
 
 frmCrossmatching::frmCrossmatching()
-    : ResultForm(QStringLiteral("frmCrossmatching"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResult"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate",
-                                   "dtFinishedTime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs, .shown = false}}),
+    : GenericRowForm(QStringLiteral("frmCrossmatching"),
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResult"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate",
+                                       "dtFinishedTime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs, .shown = false}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmCrossmatching>())
 {
 }
@@ -118,90 +147,29 @@ void frmCrossmatching::Load_CrossmatchLists()
     Bind_PickList(*m_ui->cboCMResults, kListProcedure, QStringLiteral("2"));
 }
 
-void frmCrossmatching::Fill_Results()
+void frmCrossmatching::Show_BeforeRow()
 {
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    txtResult(0).setText(modMain::ctx().strBloodType);
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        // One reading of the server's clock for all fourteen pickers.
-        const rt::Date now = PickerMoment();
-        for (const char* picker : kHeaderPickers)
-            Control<DTPicker>(QLatin1String(picker)).setValue(now);
-        for (const OwnPicker& p : kOwnPickers)
-            Control<DTPicker>(QLatin1String(p.name)).setValue(now);
-        return;
-    }
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    m_ui->txtBBKNum->setText(row->Result(3));
-    m_ui->txtBloodIssuedBy->setText(row->Result(6));
-    m_ui->txtAmountGiven->setText(row->Result(11));
-    m_ui->txtTransfused->setText(row->Result(12));
-    m_ui->xCbo->setSelectedText(row->Result(27));
-    m_ui->cboCMResults->setSelectedText(row->Result(20));
-    m_ui->txtRemarks->setText(row->Result(28));
-    Show_Group(*this, QStringLiteral("chkPTransfusion"), row->Result(1));
-    Show_Group(*this, QStringLiteral("chkPReaction"), row->Result(2));
-    Show_Group(*this, QStringLiteral("chkPhase"), row->Result(25));
-    Show_Group(*this, QStringLiteral("chkReaction"), row->Result(26));
-    // A blood-issue moment saved empty or unreadable shows the server's, as on a new request.
-    for (const OwnPicker& p : kOwnPickers) {
-        const rt::Variant saved(row->Result(p.column).trimmed());
-        Control<DTPicker>(QLatin1String(p.name)).setValue(rt::IsDate(saved) ? rt::CDate(saved) : PickerMoment());
-    }
-    for (int k = 0; k <= 6; ++k)
-        txtResult(k).setText(row->Result(k + 13));
-    for (int k = 7; k <= 9; ++k)
-        txtResult(k).setText(row->Result(k + 14));
-    txtResult(10).setText(row->Result(24));
+    m_ui->txtResult_0->setText(modMain::ctx().strBloodType);
+}
+
+void frmCrossmatching::Show_WithoutRow()
+{
+    // One reading of the server's clock for all fourteen pickers.
+    const rt::Date now = PickerMoment();
+    for (const char* picker : kPickers)
+        Control<DTPicker>(QLatin1String(picker)).setValue(now);
+}
+
+void frmCrossmatching::Show_SavedRow(const HcodeResultRow& row)
+{
     m_ui->TxtMethod->setText(modMain::ctx().strMethod);
-    const rt::Date finished = row->DateFinished == rt::Date()
-                                  ? PickerMoment()
-                                  : modMain::EntryDateValue(modMain::Format_EntryDate(row->DateFinished, row->DateFinished));
-    m_ui->dtFinishedDate->setValue(finished);
-    m_ui->dtFinishedTime->setValue(finished);
+    ::Show_Moment(*m_ui->dtFinishedDate, *m_ui->dtFinishedTime,
+                row.DateFinished == rt::Date() ? PickerMoment() : toMinute(row.DateFinished));
 }
 
 bool frmCrossmatching::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    const auto own = [](const DTPicker& picker, const QString& pattern) { return rt::Format(picker.Value(), pattern); };
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    return modMain::Run_Save({}, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Logbook, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode,
-                                   request,
-                                   d.Submitted,
-                                   d.Logbook,
-                                   sampleNumber,
-                                   GroupText(*this, QStringLiteral("chkPTransfusion")),
-                                   GroupText(*this, QStringLiteral("chkPReaction")),
-                                   m_ui->txtBBKNum->Text(),
-                                   own(*m_ui->dtTime, kOwnTime),
-                                   own(*m_ui->dtDate, kOwnDate),
-                                   m_ui->txtBloodIssuedBy->Text(),
-                                   own(*m_ui->dtIssuedDate, kOwnDate),
-                                   own(*m_ui->dtIssuedTime, kOwnTime),
-                                   own(*m_ui->dtTimeBegun, kOwnTime),
-                                   own(*m_ui->dtTimeCompleted, kOwnTime),
-                                   m_ui->txtAmountGiven->Text(),
-                                   m_ui->txtTransfused->Text()};
-            for (int k = txtResult.LBound(); k <= txtResult.UBound(); ++k)
-                values.emplace_back(txtResult(k).Text());
-            values.emplace_back(GroupText(*this, QStringLiteral("chkPhase")));
-            values.emplace_back(GroupText(*this, QStringLiteral("chkReaction")));
-            values.emplace_back(m_ui->cboCMResults->SelectedText());
-            values.emplace_back(m_ui->TxtMethod->Text());
-            values.emplace_back(txtResult(0).Text());
-            values.emplace_back(d.Finished);
-            values.emplace_back(m_ui->xCbo->SelectedText());
-            values.emplace_back(m_ui->txtRemarks->Text());
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_Crossmatching"), values);
-        });
-    });
+    return Save_Row({});
 }
 
 void frmCrossmatching::Print_Result()

@@ -5,13 +5,13 @@
 // exam's reagent is shown only; the save posts none. ValueType "2" hides the typing and crossmatch
 // frames, whose boxes are still loaded and saved.
 #include "forms/common/ReagentList.h"
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmCrossmatching; }
 
-class frmCrossmatching : public ResultForm {
+class frmCrossmatching : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -20,11 +20,13 @@ public:
     frmCrossmatching();
     ~frmCrossmatching() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 
 protected:
+    void Show_BeforeRow() override;
+    void Show_WithoutRow() override;
+    void Show_SavedRow(const HcodeResultRow& row) override;
     void SetupUi() override;
     void Form_Load() override;
 

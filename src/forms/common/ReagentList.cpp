@@ -93,17 +93,23 @@ void ReagentList::Setup_Reagent()
 
 void ReagentList::Show_Recorded()
 {
+    if (Show_RecordedReagent())
+        Get_ReagentCode();
+}
+
+bool ReagentList::Show_RecordedReagent()
+{
     auto& list = m_window.Control<forms::ComboBox>(QStringLiteral("cboReagent"));
     auto recorded = checkReagents();
-    if (!recorded->EOF_()) {
+    const bool found = !recorded->EOF_();
+    if (found) {
         list.setText(text(*recorded, "MachineDescription"));
         list.setEnabled(false);
-        recorded->Close();
-        Get_ReagentCode();
-        return;
+    } else {
+        list.setText(QString());
     }
     recorded->Close();
-    list.setText(QString());
+    return found;
 }
 
 void ReagentList::Get_ReagentCode()

@@ -39,6 +39,9 @@ public:
     // On loading a saved request: the recorded reagent shown, the list disabled, its items
     // loaded; the list's text emptied when none was recorded.
     void Show_Recorded();
+    // The recorded reagent shown in the disabled list, without its items; the list's text emptied
+    // when none was recorded. Whether one was.
+    bool Show_RecordedReagent();
     // The chosen reagent's code, then its items.
     void Get_ReagentCode();
     void Load_ReagentItems();

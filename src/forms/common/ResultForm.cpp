@@ -15,12 +15,14 @@
 #include "platform/forms/KeyRouter.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/RichTextBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Units.h"
 #include "platform/report/PrintQueue.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QPointer>
+#include <memory>
 #include <QTimer>
 
 #include <utility>
@@ -59,6 +61,28 @@ void ResultForm::Print_Result()
     rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": Print_Result"));
 }
 
+template <class F>
+auto ResultForm::wired(const QString& what, F handler)
+{
+    // The template wiring one event twice keeps the later handler only.
+    std::erase_if(m_wired, [&what](const auto& w) { return w.first == what; });
+    auto token = std::make_shared<const char>('\0');
+    m_wired.emplace_back(what, token);
+    return [token, handler](auto&&... args) { handler(std::forward<decltype(args)>(args)...); };
+}
+
+void ResultForm::Controls_Ready()
+{
+    QStringList replaced;
+    for (const auto& [what, token] : m_wired)
+        if (token.expired())
+            replaced << what;
+    m_wired.clear();
+    if (!replaced.isEmpty())
+        rt::raise(rt::errInvalidCall, QStringLiteral("%1: the template's handler of %2 was replaced")
+                                          .arg(objectName(), replaced.join(QStringLiteral(", "))));
+}
+
 void ResultForm::Setup_Template()
 {
     // What the window is about to load is what its save may replace.
@@ -76,17 +100,20 @@ void ResultForm::Setup_Template()
 void ResultForm::wireButtons()
 {
     const bool first = m_template.family == ButtonFamily::First;
-    Control<CommandButton>(modMain::kSaveButton).Click = [this] { Save_And_Print(false, false); };
-    Control<CommandButton>(modMain::kVerifyButton).Click = [this, first] {
+    const auto click = [this](const QString& button, std::function<void()> handler) {
+        Control<CommandButton>(button).Click = wired(button + QStringLiteral(".Click"), std::move(handler));
+    };
+    click(modMain::kSaveButton, [this] { Save_And_Print(false, false); });
+    click(modMain::kVerifyButton, [this, first] {
         if (first)
             setDialogVerify();
         Save_And_Print(true, false);
-    };
-    Control<CommandButton>(modMain::kPrintButton).Click = [this, first] {
+    });
+    click(modMain::kPrintButton, [this, first] {
         if (first)
             setDialogVerify();
         Save_And_Print(true, true);
-    };
+    });
     // Exit: cmdExam, or every element of the control array cmdExam(i) (some windows have two).
     std::vector<CommandButton*> exits;
     for (CommandButton* b : findChildren<CommandButton*>()) {
@@ -98,7 +125,7 @@ void ResultForm::wireButtons()
     if (exits.empty())
         rt::raise(rt::errNoSuchMember, rt::standardErrorText(rt::errNoSuchMember) + QStringLiteral(": cmdExam"));
     for (CommandButton* exit : exits) {
-        exit->Click = [this] { Unload(); };
+        exit->Click = wired(exit->objectName() + QStringLiteral(".Click"), [this] { Unload(); });
         // Leaving must not first insist on a sample number.
         exit->setCausesValidation(false);
         if (m_template.exitOnEscape && exit == exits.front())
@@ -110,13 +137,18 @@ void ResultForm::wireEvents()
 {
     const SampleNumberCheck& s = m_template.sampleNumber;
     if (s.box)
-        controlBase(Control(QLatin1String(s.box))).Validate = [this](bool& Cancel) { Check_SampleNumber(Cancel); };
+        controlBase(Control(QLatin1String(s.box))).Validate =
+            wired(QLatin1String(s.box) + QStringLiteral(".Validate"), [this](bool& Cancel) { Check_SampleNumber(Cancel); });
 
     if (m_template.growingRemarks) {
         QWidget& remarks = Control(QStringLiteral("txtRemarks"));
         auto& c = controlBase(remarks);
-        c.GotFocus = [&remarks] { remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksFocusedTwips)); };
-        c.LostFocus = [&remarks] { remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksTwips)); };
+        c.GotFocus = wired(QStringLiteral("txtRemarks.GotFocus"), [&remarks] {
+            remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksFocusedTwips));
+        });
+        c.LostFocus = wired(QStringLiteral("txtRemarks.LostFocus"), [&remarks] {
+            remarks.resize(remarks.width(), forms::twipsToPixels(kRemarksTwips));
+        });
     }
 
     if (m_template.pickerChecks != PickerChecks::None) {
@@ -134,15 +166,15 @@ void ResultForm::wireEvents()
             if (!HasControl(ck.picker))
                 continue;
             if (m_template.pickerChecks == PickerChecks::PairAgainstReport) {
-                Control<DTPicker>(ck.picker).Validate = [this, ck](bool& Cancel) {
+                Control<DTPicker>(ck.picker).Validate = wired(ck.picker + QStringLiteral(".Validate"), [this, ck](bool& Cancel) {
                     checkEntryPair(ck.picker, ck.date, ck.message, Cancel);
-                };
+                });
                 continue;
             }
             const QString date = own ? ck.date : QString();
-            Control<DTPicker>(ck.picker).Validate = [this, ck, date](bool& Cancel) {
+            Control<DTPicker>(ck.picker).Validate = wired(ck.picker + QStringLiteral(".Validate"), [this, ck, date](bool& Cancel) {
                 checkEntryTime(ck.picker, date, ck.message, Cancel);
-            };
+            });
         }
     }
 }
@@ -150,19 +182,22 @@ void ResultForm::wireEvents()
 // Enter moves on as a Tab would where the template says, by key-down or by key-press.
 void ResultForm::wireEnter()
 {
-    const auto onKeyDown = [this](forms::ControlBase& c) {
-        c.KeyDown = [this](int& KeyCode, int) {
+    const auto named = [](forms::ControlBase& c, const char* event) {
+        return dynamic_cast<QWidget&>(c).objectName() + QLatin1String(event);
+    };
+    const auto onKeyDown = [this, named](forms::ControlBase& c) {
+        c.KeyDown = wired(named(c, ".KeyDown"), [this](int& KeyCode, int) {
             if (KeyCode == forms::vbKeyReturn)
                 SendTab();
-        };
+        });
     };
-    const auto onKeyPress = [this](forms::ControlBase& c) {
-        c.KeyPress = [this](int& KeyAscii) {
+    const auto onKeyPress = [this, named](forms::ControlBase& c) {
+        c.KeyPress = wired(named(c, ".KeyPress"), [this](int& KeyAscii) {
             if (KeyAscii == forms::vbKeyReturn) {
                 KeyAscii = 0; // the move takes the Enter: no line break, no beep
                 SendTab();
             }
-        };
+        });
     };
 
     if (m_template.pickersEnter == PickerEnter::All) {
@@ -202,20 +237,20 @@ void ResultForm::wireEnter()
         return;
     }
     if (s.enterOnKeyPress) {
-        box.KeyPress = [this](int& KeyAscii) {
+        box.KeyPress = wired(named(box, ".KeyPress"), [this](int& KeyAscii) {
             if (KeyAscii != forms::vbKeyReturn)
                 return;
             KeyAscii = 0;
             bool cancel = false;
             Check_SampleNumber(cancel, true);
-        };
+        });
     } else {
-        box.KeyDown = [this](int& KeyCode, int) {
+        box.KeyDown = wired(named(box, ".KeyDown"), [this](int& KeyCode, int) {
             if (KeyCode != forms::vbKeyReturn)
                 return;
             bool cancel = false;
             Check_SampleNumber(cancel, true);
-        };
+        });
     }
 }
 
@@ -341,11 +376,31 @@ const PairPickers kPairs[] = {
 
 } // namespace
 
-rt::Date ResultForm::ToMinute(const rt::Date& d) { return modMain::EntryDateValue(modMain::Format_EntryDate(d, d)); }
+rt::Date toMinute(const rt::Date& d)
+{
+    return rt::Date::fromParts(rt::Year(d), rt::Month(d), rt::Day(d), rt::Hour(d), rt::Minute(d));
+}
+
+void Show_Moment(DTPicker& date, DTPicker& time, const rt::Date& moment)
+{
+    date.setValue(moment);
+    time.setValue(moment);
+}
+
+void Show_StoredMoment(DTPicker& date, DTPicker& time, const rt::Variant& stored)
+{
+    if (!rt::IsNull(stored))
+        Show_Moment(date, time, toMinute(rt::CDate(stored)));
+}
+
+void ResultForm::Show_Moment(const QString& date, const QString& time, const rt::Date& moment)
+{
+    ::Show_Moment(Control<DTPicker>(date), Control<DTPicker>(time), moment);
+}
 
 rt::Date ResultForm::PickerMoment()
 {
-    return ToMinute(m_template.header.clock == PickerClock::Server ? modMain::Get_ServerDate() : rt::Date::now());
+    return toMinute(m_template.header.clock == PickerClock::Server ? modMain::Get_ServerDate() : rt::Date::now());
 }
 
 void ResultForm::Set_PickersToNow(int pairs)
@@ -367,7 +422,7 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
     for (const PairPickers& p : kPairs) {
         rt::Date moment;
         if (p.pair == modMain::edReported)
-            moment = ToMinute(row.ReportedAt());
+            moment = toMinute(row.ReportedAt());
         else if (p.pair == modMain::edSubmitted)
             moment = row.samplesubmitted;
         else if (p.pair == second)
@@ -376,8 +431,7 @@ void ResultForm::Show_HcodeHeader(const HcodeResultRow& row, int second)
             continue;
         if (moment == rt::Date())
             moment = PickerMoment();
-        Control<DTPicker>(QLatin1String(p.date)).setValue(moment);
-        Control<DTPicker>(QLatin1String(p.time)).setValue(moment);
+        Show_Moment(QLatin1String(p.date), QLatin1String(p.time), moment);
     }
 }
 
@@ -391,10 +445,21 @@ void ResultForm::Show_RequestMethodAndFinished()
 {
     const PatientRequestInfo& request = modMain::ctx();
     Control<forms::TextBox>(QStringLiteral("TxtMethod")).setText(request.strMethod);
-    if (request.dtDateFinished == rt::Date())
+    if (request.dtDateFinished != rt::Date())
+        Show_Moment(QStringLiteral("dtFinishedDate"), QStringLiteral("dtFinishedTime"), request.dtDateFinished);
+}
+
+void ResultForm::Show_SavedHeaderByMode(int pairs)
+{
+    const RequestContext& c = modMain::ctx();
+    modMain::Get_ResultHeader();
+    if (c.blnEditMode || c.blnVerifyMode) {
+        Show_ResultHeader();
         return;
-    Control<DTPicker>(QStringLiteral("dtFinishedDate")).setValue(request.dtDateFinished);
-    Control<DTPicker>(QStringLiteral("dtFinishedTime")).setValue(request.dtDateFinished);
+    }
+    Set_PickersToNow(pairs);
+    Control<forms::RichTextBox>(QStringLiteral("txtRemarks")).setText(QString());
+    Control<forms::TextBox>(QStringLiteral("txtAccNum")).setText(QString());
 }
 
 void ResultForm::Show_ResultHeader()
@@ -407,9 +472,7 @@ void ResultForm::Show_ResultHeader()
             continue;
         // A moment saved as Null comes back empty: the pickers take the clock's, as on a new request.
         const rt::Date saved = c.*(p.moment);
-        const rt::Date value = saved == rt::Date() ? PickerMoment() : ToMinute(saved);
-        Control<DTPicker>(QLatin1String(p.date)).setValue(value);
-        Control<DTPicker>(QLatin1String(p.time)).setValue(value);
+        Show_Moment(QLatin1String(p.date), QLatin1String(p.time), saved == rt::Date() ? PickerMoment() : toMinute(saved));
     }
     if (HasControl(QStringLiteral("txtRemarks")))
         Control(QStringLiteral("txtRemarks")).setProperty("Text", c.strRemarks);

@@ -41,10 +41,19 @@
 #include "platform/runtime/Variant.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class Signatories;
 struct HcodeResultRow;
+namespace qm::forms { class DTPicker; }
+
+// A moment to the minute, as the entry pickers hold it.
+qm::rt::Date toMinute(const qm::rt::Date& d);
+// A date picker and its time picker set to one moment.
+void Show_Moment(qm::forms::DTPicker& date, qm::forms::DTPicker& time, const qm::rt::Date& moment);
+// A stored moment into the pair, to the minute; a Null leaves the pickers as they are.
+void Show_StoredMoment(qm::forms::DTPicker& date, qm::forms::DTPicker& time, const qm::rt::Variant& stored);
 
 inline const char* const kSampleNumberMessage = "You have to fill-in the SAMPLE NUMBER first.";
 inline const char* const kAccessionNumberMessage = "You have to fill-in the ACCESSION NUMBER first.";
@@ -137,6 +146,8 @@ public:
     Q_INVOKABLE virtual void Print_Result();
 
     const ResultTemplate& Template() const { return m_template; }
+    // The template's clock now, to the minute.
+    qm::rt::Date PickerMoment();
 
 protected:
     // Call from SetupUi, right after the Designer class made the controls.
@@ -154,6 +165,9 @@ protected:
     // The loaded header into the window: the sample-number box, the pickers of the template's
     // pairs (a missing moment takes the clock's) and, where the window has it, txtRemarks.
     void Show_ResultHeader();
+    // The saved header loaded; editing or verifying shows it, a new entry starts from the
+    // template's clock (the pickers of `pairs`) with the sample number and txtRemarks empty.
+    void Show_SavedHeaderByMode(int pairs);
     // A saved generic result row's header into the window: the sample number, the report pair
     // from the row's report texts (to the minute), the submitted pair, and the pair `second`
     // (edLogbook or edFinished) from lratime; a moment saved as Null or unreadable takes the template's clock.
@@ -166,10 +180,8 @@ protected:
     void Disable_VerifyAndPrint();
     // Every picker of `pairs` from the template's clock, to the minute.
     void Set_PickersToNow(int pairs);
-    // The template's clock now, to the minute.
-    qm::rt::Date PickerMoment();
-    // A moment without its seconds, as the pickers show a saved one.
-    static qm::rt::Date ToMinute(const qm::rt::Date& d);
+    // The pickers `date` and `time` of the window set to one moment.
+    void Show_Moment(const QString& date, const QString& time, const qm::rt::Date& moment);
     // The typed sample number, remarks and entry dates of `pairs` into the request context's
     // saved-result header, as the statements and the logbook read them; returns the date texts.
     modMain::EntryDates Keep_ResultHeader(int pairs);
@@ -202,10 +214,17 @@ protected:
 
     void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
+    // A handler Setup_Template wired that the window then replaced without keeping it to call
+    // stops the window at start-up, naming it: chain it (capture the old one and call it) instead.
+    void Controls_Ready() override;
 
     bool mVerify = false;
 
 private:
+    // `handler` as the template wires it, remembered as `what` ("txtAccNum.Validate").
+    template <class F>
+    auto wired(const QString& what, F handler);
+
     void wireButtons();
     void wireEvents();
     void wireEnter();
@@ -218,6 +237,8 @@ private:
     void clearDialogVerify();
 
     ResultTemplate m_template;
+    // One token a wired handler: it lives while any copy of the handler does.
+    std::vector<std::pair<QString, std::weak_ptr<const void>>> m_wired;
     bool m_dialogVerifySet = false; // by a Verify or Print button, for the showing to come
     std::int32_t m_loadedSaveCount = 0; // the request's save count when this window loaded it
 };

@@ -300,19 +300,32 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
 }
 
 bool Save_OneStatement(const SaveOptions& options, const LogbookEntry& entry, const QString& procedure,
-                       const rt::VariantList& values, SaveModeArgument mode)
+                       const rt::VariantList& values, SaveModeArgument mode, const StatementSteps& steps)
 {
     return Run_Save(options, [&](SaveRun& run) {
+        if (steps.beforeRequest)
+            steps.beforeRequest();
         run.Request(entry, [&](int SaveMode) {
-            rt::VariantList arguments;
-            if (mode == SaveModeArgument::First)
-                arguments.emplace_back(SaveMode);
-            arguments.insert(arguments.end(), values.begin(), values.end());
-            auto rs = cnLab().CallProcedure(procedure, arguments);
-            if (rs->State() == 1)
-                rs->Close();
+            if (steps.beforeStatement)
+                steps.beforeStatement(SaveMode);
+            Run_SaveStatement(procedure, values, SaveMode, mode);
+            if (steps.afterStatement)
+                steps.afterStatement(SaveMode);
         });
+        if (steps.afterRequest)
+            steps.afterRequest();
     });
+}
+
+void Run_SaveStatement(const QString& procedure, const rt::VariantList& values, int SaveMode, SaveModeArgument mode)
+{
+    rt::VariantList arguments;
+    if (mode == SaveModeArgument::First)
+        arguments.emplace_back(SaveMode);
+    arguments.insert(arguments.end(), values.begin(), values.end());
+    auto rs = cnLab().CallProcedure(procedure, arguments);
+    if (rs->State() == 1)
+        rs->Close();
 }
 
 } // namespace modMain

@@ -153,9 +153,22 @@ bool Run_Save(const SaveOptions& options, const std::function<void(SaveRun&)>& b
 // Whether a window's procedure takes the SaveMode as its first argument, before its values.
 enum class SaveModeArgument { None, First };
 
+// What a window runs of its own around its one statement, in the save's transaction.
+struct StatementSteps {
+    std::function<void()> beforeRequest{}; // before the request's steps
+    std::function<void(int SaveMode)> beforeStatement{};
+    std::function<void(int SaveMode)> afterStatement{};
+    std::function<void()> afterRequest{};  // after the request's steps
+};
+
 // The whole save of a window whose result is one procedure call for one request: Run_Save with
 // that request's steps (SaveRun::Request) around `procedure` called with `values`.
 bool Save_OneStatement(const SaveOptions& options, const LogbookEntry& entry, const QString& procedure,
-                       const qm::rt::VariantList& values, SaveModeArgument mode = SaveModeArgument::None);
+                       const qm::rt::VariantList& values, SaveModeArgument mode = SaveModeArgument::None,
+                       const StatementSteps& steps = {});
+// The statement alone, inside a request's steps: `procedure` with the SaveMode (where `mode` puts
+// it) and `values`.
+void Run_SaveStatement(const QString& procedure, const qm::rt::VariantList& values, int SaveMode,
+                       SaveModeArgument mode = SaveModeArgument::None);
 
 } // namespace modMain

@@ -80,14 +80,8 @@ int frmMyCustom::EntryColumn() const
 void frmMyCustom::Form_Load()
 {
     const RequestContext& c = modMain::ctx();
-    modMain::Get_ResultHeader();
-    if (c.blnEditMode || c.blnVerifyMode) {
-        Show_ResultHeader();
-    } else {
-        Set_PickersToNow(kPairs);
-        m_ui->txtRemarks->setText(QString());
-        m_ui->txtAccNum->setText(QString());
-    }
+    // Editing or verifying shows what was saved; a new entry starts from the server's moment.
+    Show_SavedHeaderByMode(kPairs);
     Load_FieldList(c.strExamCode);
     Apply_StartupRights();
 }

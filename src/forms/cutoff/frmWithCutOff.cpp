@@ -94,15 +94,8 @@ void frmWithCutOff::Form_Load()
     const RequestContext& c = modMain::ctx();
     m_layout = LayoutFor(c.strFormType, c.strValueType);
     Format_CutOffGrid();
-    modMain::Get_ResultHeader();
     // Editing or verifying shows what was saved; a new entry starts from the server's moment.
-    if (c.blnEditMode || c.blnVerifyMode) {
-        Show_ResultHeader();
-    } else {
-        Set_PickersToNow(kPairs);
-        m_ui->txtRemarks->setText(QString());
-        m_ui->txtAccNum->setText(QString());
-    }
+    Show_SavedHeaderByMode(kPairs);
     if (m_layout == Layout::Widal) {
         m_ui->txtProfNum->setVisible(false);
         m_ui->Label2->setVisible(false);
@@ -336,15 +329,11 @@ void frmWithCutOff::Load_WidalResult()
     m_ui->TxtMethod->setText(c.strResultMethod);
     m_ui->txtAccNum->setText(c.strAccessionNum);
     m_ui->txtRemarks->setText(row->Result(20));
-    m_ui->dtSubmitted->setValue(row->samplesubmitted);
-    m_ui->dtSubmittedTime->setValue(row->samplesubmitted);
-    const rt::Date lra = row->lratime ? *row->lratime : PickerMoment();
-    m_ui->dtLRADate->setValue(lra);
-    m_ui->dtLRATime->setValue(lra);
+    ::Show_Moment(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, row->samplesubmitted);
+    ::Show_Moment(*m_ui->dtLRADate, *m_ui->dtLRATime, row->lratime ? *row->lratime : PickerMoment());
     // A finished moment saved as Null reads as none: the server's moment then, as for the LRA time.
-    const rt::Date finished = c.dtResultFinished == rt::Date() ? PickerMoment() : c.dtResultFinished;
-    m_ui->dtFinishedDate->setValue(finished);
-    m_ui->dtFinishedTime->setValue(finished);
+    ::Show_Moment(*m_ui->dtFinishedDate, *m_ui->dtFinishedTime,
+                  c.dtResultFinished == rt::Date() ? PickerMoment() : c.dtResultFinished);
 }
 
 // ---- saving -------------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "ui_frmAfb.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "platform/com/Registry.h"
@@ -30,22 +29,34 @@ constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edL
 constexpr int kSavedPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFinished;
 constexpr int kRemarksColumn = 20;
 
+// The grades, remarks and the method.
+const GenericRow kRow{.procedure = QStringLiteral("LABORATORY..Lab_Save_AFB"),
+                      .values = row::Values({row::Opening(row::Logbook), row::Elements("txtResult", 0, frmAfb::kBoxes, 1),
+                                             row::Field("rtfComments", kRemarksColumn), row::Field("TxtMethod"),
+                                             row::Finished}),
+                      .kept = kSavedPairs,
+                      .logbookMoment = modMain::edLogbook,
+                      .savedHeaderFirst = true,
+                      .disableWithoutRow = false,
+                      .pickersNowWithoutRow = true};
+
 } // namespace
 
 frmAfb::frmAfb()
-    : ResultForm(QStringLiteral("frmAfb"),
-                 {.family = ButtonFamily::Second,
-                  .variant = DriverVariants::A,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .enterMovesOn = {{"txtResult"}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs, .shown = false},
-                  .rights = {.setButtons = false, .checkRights = false}}),
+    : GenericRowForm(QStringLiteral("frmAfb"),
+                     {.family = ButtonFamily::Second,
+                      .variant = DriverVariants::A,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .enterMovesOn = {{"txtResult"}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs, .shown = false},
+                      .rights = {.setButtons = false, .checkRights = false}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmAfb>())
 {
 }
@@ -91,56 +102,33 @@ void frmAfb::Form_Load()
     Apply_StartupRights();
 }
 
-void frmAfb::Fill_Results()
+void frmAfb::Show_WithoutRow()
 {
-    Fill_ResultHeader();
-    const RequestContext& c = modMain::ctx();
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(c.strRequestNum);
-    if (!row) {
-        Set_PickersToNow(kPairs);
-        txtResult(0).setText(c.strSpecimen);
-        return;
-    }
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    m_ui->rtfComments->setText(row->Result(kRemarksColumn));
-    for (int k = 0; k < kBoxes; ++k)
-        txtResult(k).setText(row->Result(k + 1));
+    m_ui->txtResult_0->setText(modMain::ctx().strSpecimen);
+}
+
+void frmAfb::Show_SavedRow(const HcodeResultRow&)
+{
     // The exam's method now, not a saved one.
-    m_ui->TxtMethod->setText(c.strMethod);
-    const rt::Date saved = c.dtResultFinished;
-    const rt::Date finished = saved == rt::Date() ? PickerMoment() : saved;
-    m_ui->dtFinishedDate->setValue(finished);
-    m_ui->dtFinishedTime->setValue(finished);
+    m_ui->TxtMethod->setText(modMain::ctx().strMethod);
+    Show_SavedFinished();
     m_reagents.Show_Recorded();
 }
 
 bool frmAfb::Save_Entries()
 {
     const RequestContext& c = modMain::ctx();
-    const QString request = c.strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(kSavedPairs);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
     const modMain::SaveOptions options{.recordsVerification = true,
                                        .verify = mVerify,
                                        .verifier = modMain::VerifierSource::Employee};
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Logbook, sampleNumber), [&](int SaveMode) {
-            // A request saved before keeps who saved it again.
-            if (SaveMode == 1)
-                modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_ResultSaveLastEdit"),
-                                               {request, c.strEmployeeCode});
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Logbook, sampleNumber};
-            for (int k = 0; k < kBoxes; ++k)
-                values.emplace_back(txtResult(k).Text());
-            values.emplace_back(m_ui->rtfComments->Text());
-            values.emplace_back(m_ui->TxtMethod->Text());
-            values.emplace_back(d.Finished);
-            modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_Save_AFB"), values);
-        });
-        m_reagents.Save_Reagent_Usage();
-    });
+    return Save_Row(options, {.beforeStatement =
+                                  [&](int SaveMode) {
+                                      // A request saved before keeps who saved it again.
+                                      if (SaveMode == 1)
+                                          modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_ResultSaveLastEdit"),
+                                                                         {c.strRequestNum, c.strEmployeeCode});
+                                  },
+                              .afterRequest = [this] { m_reagents.Save_Reagent_Usage(); }});
 }
 
 void frmAfb::Print_Result()

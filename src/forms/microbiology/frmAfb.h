@@ -5,13 +5,13 @@
 // grades by visual fields and keeps those two rows out of sight (their saved texts still travel).
 // The reagent the smear consumed is shown and posted with the save.
 #include "forms/common/ReagentList.h"
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmAfb; }
 
-class frmAfb : public ResultForm {
+class frmAfb : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -20,7 +20,6 @@ public:
     frmAfb();
     ~frmAfb() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 
@@ -28,6 +27,8 @@ public:
     static bool GradesByOilImmersion(const QString& SpecimenID);
 
 protected:
+    void Show_WithoutRow() override;
+    void Show_SavedRow(const HcodeResultRow& row) override;
     void SetupUi() override;
     void Form_Load() override;
 

@@ -231,8 +231,7 @@ void frmCS::Fill_Results()
             for (int i = 0; i < 4; ++i)
                 orgs[i]->setText(field(*rs, QStringLiteral("Org%1").arg(i + 1).toLatin1().constData()));
             m_ui->TxtMethod->setText(c.strMethod);
-            m_ui->dtFinishedDate->setValue(ToMinute(c.dtDateFinished));
-            m_ui->dtFinishedTime->setValue(ToMinute(c.dtDateFinished));
+            Show_Moment(QStringLiteral("dtFinishedDate"), QStringLiteral("dtFinishedTime"), toMinute(c.dtDateFinished));
         }
         rs->Close();
     }

@@ -3,7 +3,6 @@
 #include "ui_frmBodyFluid.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/ReferenceValue.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -35,6 +34,15 @@ void place(QWidget& w, int topTwips, int heightTwips)
     w.setGeometry(w.x(), twipsToPixels(topTwips), w.width(), twipsToPixels(heightTwips));
 }
 
+// Every row travels, those the layout hides included, then its reference values, remarks and
+// the method.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_BodyFluids"),
+                      .values = row::Values({row::Opening(row::Logbook), row::Elements("txtResult", 0, frmBodyFluid::kRows, 1),
+                                             row::Elements("txtNValue", 0, frmBodyFluid::kRows, &frmBodyFluid::ReferenceColumn),
+                                             row::Field("txtRemarks", kRemarksColumn), row::Field("TxtMethod"),
+                                             row::Finished}),
+                      .savedHeaderFirst = true};
+
 } // namespace
 
 int frmBodyFluid::ReferenceColumn(int row)
@@ -44,21 +52,22 @@ int frmBodyFluid::ReferenceColumn(int row)
 }
 
 frmBodyFluid::frmBodyFluid()
-    : ResultForm(QStringLiteral("frmBodyFluid"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmittedTime",
-                                   .enter = SampleEnter::Tab},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"TxtMethod"}, {"txtResult", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
-                  .pickerChecks = PickerChecks::AgainstReport,
-                  .releaseConnSettings = true,
-                  // The saved header only feeds the finished moment; the rest comes from the row.
-                  .header = {.pairs = kPairs, .shown = false}}),
+    : GenericRowForm(QStringLiteral("frmBodyFluid"),
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmittedTime",
+                                       .enter = SampleEnter::Tab},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"TxtMethod"}, {"txtResult", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
+                      .pickerChecks = PickerChecks::AgainstReport,
+                      .releaseConnSettings = true,
+                      // The saved header only feeds the finished moment; the rest comes from the row.
+                      .header = {.pairs = kPairs, .shown = false}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmBodyFluid>())
 {
 }
@@ -108,51 +117,16 @@ void frmBodyFluid::Load_DefaultValues()
             txtNValue(i).setText(*value);
 }
 
-void frmBodyFluid::Fill_Results()
+void frmBodyFluid::Show_SavedRow(const HcodeResultRow&)
 {
-    Fill_ResultHeader();
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        return;
-    }
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    forms::ControlArray<TextBox> txtNValue(*this, QStringLiteral("txtNValue"));
-    for (int k = 0; k < kRows; ++k) {
-        txtResult(k).setText(row->Result(k + 1));
-        txtNValue(k).setText(row->Result(ReferenceColumn(k)));
-    }
-    m_ui->txtRemarks->setText(row->Result(kRemarksColumn));
-    Show_HcodeHeader(*row, modMain::edLogbook);
     // The request's method now, and the finished moment of the saved header.
-    const RequestContext& c = modMain::ctx();
-    m_ui->TxtMethod->setText(c.strMethod);
-    const rt::Date finished = c.dtResultFinished == rt::Date() ? PickerMoment() : c.dtResultFinished;
-    m_ui->dtFinishedDate->setValue(finished);
-    m_ui->dtFinishedTime->setValue(finished);
+    m_ui->TxtMethod->setText(modMain::ctx().strMethod);
+    Show_SavedFinished();
 }
 
 bool frmBodyFluid::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    forms::ControlArray<TextBox> txtNValue(*this, QStringLiteral("txtNValue"));
-    return modMain::Run_Save({}, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            // Every row travels, those the layout hides included.
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Logbook, sampleNumber};
-            for (int k = 0; k < kRows; ++k)
-                values.emplace_back(txtResult(k).Text());
-            for (int k = 0; k < kRows; ++k)
-                values.emplace_back(txtNValue(k).Text());
-            values.emplace_back(m_ui->txtRemarks->Text());
-            values.emplace_back(m_ui->TxtMethod->Text());
-            values.emplace_back(d.Finished);
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_BodyFluids"), values);
-        });
-    });
+    return Save_Row({});
 }
 
 void frmBodyFluid::Print_Result()

@@ -2,13 +2,13 @@
 // The body fluid window: fourteen typed findings in two columns, each with a hidden reference
 // value loaded at start and saved with the result, and the remarks. A request of the section
 // "HEMATOLOGY" sees only the appearance and cell-count rows; the hidden rows are still saved.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmBodyFluid; }
 
-class frmBodyFluid : public ResultForm {
+class frmBodyFluid : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -19,11 +19,11 @@ public:
     frmBodyFluid();
     ~frmBodyFluid() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 
 protected:
+    void Show_SavedRow(const HcodeResultRow& row) override;
     void SetupUi() override;
     void Form_Load() override;
 

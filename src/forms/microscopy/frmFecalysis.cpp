@@ -3,7 +3,6 @@
 #include "ui_frmFecalysis.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/PickLists.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -28,22 +27,31 @@ constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edL
 constexpr int kFirstBoxColumn = 11;
 constexpr int kCommentsColumn = 20;
 
+// The lists, the other findings, remarks and the method.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_Fecalysis"),
+                      .values = row::Values({row::Opening(row::Logbook), row::Elements("xCbo", 0, frmFecalysis::kLists, 1),
+                                             row::Elements("txtOther", 0, frmFecalysis::kBoxes, kFirstBoxColumn),
+                                             row::Field("rtfComments", kCommentsColumn), row::Field("TxtMethod"),
+                                             row::Finished}),
+                      .requestMethodAndFinished = true};
+
 } // namespace
 
 frmFecalysis::frmFecalysis()
-    : ResultForm(QStringLiteral("frmFecalysis"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmittedTime",
-                                   .enter = SampleEnter::Tab},
-                  .enterMovesOn = {{"TxtMethod"}, {"xCbo", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
-                  .pickerChecks = PickerChecks::AgainstReport,
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs}}),
+    : GenericRowForm(QStringLiteral("frmFecalysis"),
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmittedTime",
+                                       .enter = SampleEnter::Tab},
+                      .enterMovesOn = {{"TxtMethod"}, {"xCbo", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
+                      .pickerChecks = PickerChecks::AgainstReport,
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmFecalysis>())
 {
 }
@@ -71,41 +79,10 @@ void frmFecalysis::Load_DefaultValues()
     Bind_PickLists(*this, QStringLiteral("Lab_Load_FecalysisValues"), {.array = "xCbo", .clearUnlessExam106 = true});
 }
 
-void frmFecalysis::Fill_Results()
-{
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        return;
-    }
-    m_ui->rtfComments->setText(row->Result(kCommentsColumn));
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    for (int i = 0; i < kLists; ++i)
-        xCbo(i).setSelectedText(row->Result(i + 1));
-    forms::ControlArray<TextBox> txtOther(*this, QStringLiteral("txtOther"));
-    for (int k = 0; k < kBoxes; ++k)
-        txtOther(k).setText(row->Result(kFirstBoxColumn + k));
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    Show_RequestMethodAndFinished();
-}
-
 bool frmFecalysis::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    rt::VariantList values{request, d.Submitted, d.Logbook, sampleNumber};
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    for (int i = 0; i < kLists; ++i)
-        values.emplace_back(xCbo(i).SelectedText());
-    forms::ControlArray<TextBox> txtOther(*this, QStringLiteral("txtOther"));
-    for (int k = 0; k < kBoxes; ++k)
-        values.emplace_back(txtOther(k).Text());
-    values.insert(values.end(), {m_ui->rtfComments->Text(), m_ui->TxtMethod->Text(), d.Finished});
     // The verifier reaches the database through the signatories dialog, as for the stool exam.
-    return modMain::Save_OneStatement({}, modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber),
-                                      QStringLiteral("Laboratory..Lab_Save_Fecalysis"), values,
-                                      modMain::SaveModeArgument::First);
+    return Save_Row({});
 }
 
 void frmFecalysis::Print_Result()

@@ -4,13 +4,13 @@
 // text findings and remarks, on the request's generic result row. The exam's reagent is shown
 // for the record only: nothing is posted from here.
 #include "forms/common/ReagentList.h"
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmFecalysis; }
 
-class frmFecalysis : public ResultForm {
+class frmFecalysis : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -19,7 +19,6 @@ public:
     frmFecalysis();
     ~frmFecalysis() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

@@ -3,7 +3,6 @@
 #include "ui_frmSemenAnalysis.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/PickLists.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -35,10 +34,23 @@ constexpr int kReferenceBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19};
 constexpr int kThirdHourMotile = 19, kAgglutination = 20;
 constexpr int kRemarksColumn = 25;
 
+int ListColumn(int k)
+{
+    return k == kThirdHourMotile ? 21 : k == kAgglutination ? 20 : k + 1;
+}
+
+// The lists, remarks and the method.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_SemenAnalysis"),
+                      .values = row::Values({row::Opening(row::Logbook),
+                                             row::Elements("xCbo", 0, frmSemenAnalysis::kLists, &ListColumn),
+                                             row::Field("rtfComments", kRemarksColumn),
+                                             row::Field("TxtMethod"), row::Finished}),
+                      .requestMethodAndFinished = true};
+
 } // namespace
 
 frmSemenAnalysis::frmSemenAnalysis()
-    : ResultForm(QStringLiteral("frmSemenAnalysis"), SemenFrame(DriverVariants::B, {"xCbo", EnterMove::KeyPress})),
+    : GenericRowForm(QStringLiteral("frmSemenAnalysis"), SemenFrame(DriverVariants::B, {"xCbo", EnterMove::KeyPress}), kRow),
       m_ui(std::make_unique<Ui::frmSemenAnalysis>())
 {
 }
@@ -76,43 +88,10 @@ void frmSemenAnalysis::Load_DefaultValues()
     Bind_PickLists(*this, QStringLiteral("Lab_Load_SemenResulResultValues"), {.array = "xCbo"});
 }
 
-void frmSemenAnalysis::Fill_Results()
-{
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        return;
-    }
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    for (int k = 0; k < kLists; ++k)
-        xCbo(k).setSelectedText(row->Result(k + 1));
-    xCbo(kThirdHourMotile).setSelectedText(row->Result(21));
-    xCbo(kAgglutination).setSelectedText(row->Result(20));
-    m_ui->rtfComments->setText(row->Result(kRemarksColumn));
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    // The method and the finished moment are the request's, not the saved row's.
-    Show_RequestMethodAndFinished();
-}
-
 bool frmSemenAnalysis::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    rt::VariantList values{0, request, d.Submitted, d.Logbook, sampleNumber};
-    for (int k = 0; k < kLists; ++k)
-        values.emplace_back(xCbo(k).SelectedText());
-    values.emplace_back(m_ui->rtfComments->Text());
-    values.emplace_back(m_ui->TxtMethod->Text());
-    values.emplace_back(d.Finished);
     // The verifier is recorded by the signatories dialog alone.
-    return modMain::Run_Save({}, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            values[0] = SaveMode;
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_SemenAnalysis"), values);
-        });
-    });
+    return Save_Row({});
 }
 
 void frmSemenAnalysis::Print_Result()

@@ -1,13 +1,13 @@
 #pragma once
 // The semen analysis window: twenty-four findings picked from the semen lists on two tabs, the
 // reference normal values beside the first eleven (shown, never saved), remarks and the method.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmSemenAnalysis; }
 
-class frmSemenAnalysis : public ResultForm {
+class frmSemenAnalysis : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -16,7 +16,6 @@ public:
     frmSemenAnalysis();
     ~frmSemenAnalysis() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

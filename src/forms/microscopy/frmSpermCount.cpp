@@ -3,7 +3,6 @@
 #include "ui_frmSpermCount.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "forms/microscopy/SemenFrame.h"
@@ -35,10 +34,18 @@ void Run_Statement(const QString& procedure, const rt::VariantList& values)
         rs->Close();
 }
 
+// The findings, remarks and the method.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_SpermCount"),
+                      .values = row::Values({row::Opening(row::Logbook), row::Elements("txtResult", 0, frmSpermCount::kFindings, 1),
+                                             row::Field("rtfComments", kRemarksColumn), row::Field("TxtMethod"),
+                                             row::Finished}),
+                      .disableWithoutRow = false,
+                      .requestMethodAndFinished = true};
+
 } // namespace
 
 frmSpermCount::frmSpermCount()
-    : ResultForm(QStringLiteral("frmSpermCount"), SemenFrame(DriverVariants::B1, {"txtResult"})),
+    : GenericRowForm(QStringLiteral("frmSpermCount"), SemenFrame(DriverVariants::B1, {"txtResult"}), kRow),
       m_ui(std::make_unique<Ui::frmSpermCount>())
 {
 }
@@ -57,20 +64,6 @@ void frmSpermCount::Form_Load()
     Apply_StartupRights();
 }
 
-void frmSpermCount::Fill_Results()
-{
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row)
-        return;
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    for (int k = 0; k < kFindings; ++k)
-        txtResult(k).setText(row->Result(k + 1));
-    m_ui->rtfComments->setText(row->Result(kRemarksColumn));
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    // The method and the finished moment are the request's, not the saved row's.
-    Show_RequestMethodAndFinished();
-}
-
 QString frmSpermCount::Result_Summary()
 {
     forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
@@ -85,26 +78,11 @@ QString frmSpermCount::Result_Summary()
 bool frmSpermCount::Save_Entries()
 {
     const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    rt::VariantList values{0, request, d.Submitted, d.Logbook, sampleNumber};
-    for (int k = 0; k < kFindings; ++k)
-        values.emplace_back(txtResult(k).Text());
-    values.emplace_back(m_ui->rtfComments->Text());
-    values.emplace_back(m_ui->TxtMethod->Text());
-    values.emplace_back(d.Finished);
     const QString summary = Result_Summary();
     // The verifier is the one chosen for this request, never one left from another request.
-    const modMain::SaveOptions options{.recordsVerification = true, .verify = mVerify};
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        Run_Statement(QStringLiteral("Lab_DeleteDump_ResultSummary"), {request});
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            values[0] = SaveMode;
-            Run_Statement(QStringLiteral("Laboratory..Lab_Save_SpermCount"), values);
-            Run_Statement(QStringLiteral("Lab_SaveDump_ResultSummary"), {request, summary});
-        });
-    });
+    return Save_Row({.recordsVerification = true, .verify = mVerify},
+                    {.beforeRequest = [&] { Run_Statement(QStringLiteral("Lab_DeleteDump_ResultSummary"), {request}); },
+                     .afterStatement = [&](int) { Run_Statement(QStringLiteral("Lab_SaveDump_ResultSummary"), {request, summary}); }});
 }
 
 void frmSpermCount::Print_Result()

@@ -2,13 +2,13 @@
 // The sperm count window: twelve typed findings, remarks and the method; the sample number and the
 // moments stay out of sight. Every save also rewrites the request's one-line result summary.
 // No format code opens it: the host opens it by name.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmSpermCount; }
 
-class frmSpermCount : public ResultForm {
+class frmSpermCount : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -17,7 +17,6 @@ public:
     frmSpermCount();
     ~frmSpermCount() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

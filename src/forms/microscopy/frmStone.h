@@ -2,13 +2,13 @@
 // The urinary stone window: the appearance before and after pulverization, the hidden size box,
 // eight constituents picked from the stone lists, remarks and the method. Key handlers only move
 // on with Enter: an apostrophe is saved as typed.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmStone; }
 
-class frmStone : public ResultForm {
+class frmStone : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -17,7 +17,6 @@ public:
     frmStone();
     ~frmStone() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

@@ -3,7 +3,6 @@
 #include "ui_frmStool.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/PickLists.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -40,22 +39,33 @@ void Filter_Apostrophe(forms::ControlBase& box)
     };
 }
 
+// The lists, the boxes (the helminth names among them: a saved empty name replaces the starting
+// one), the report moment as two texts, and the comments last.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_StoolExam"),
+                      .values = row::Values({row::Opening(row::Finished), row::Elements("xCbo", 0, frmStool::kLists, 1),
+                                             row::Elements("txtResult", 0, frmStool::kBoxes, kFirstBoxColumn),
+                                             row::ReportMoment, row::Field("rtfComments", kCommentsColumn)}),
+                      .kept = modMain::edSubmitted | modMain::edFinished,
+                      .headerPair = modMain::edFinished,
+                      .pickersNowWithoutRow = true};
+
 } // namespace
 
 frmStool::frmStool()
-    : ResultForm(QStringLiteral("frmStool"),
-                 {.family = ButtonFamily::First,
-                  .variant = DriverVariants::B,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kAccessionNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false,
-                  .enterMovesOn = {{"xCbo", EnterMove::KeyPress}, {"txtResult", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs}}),
+    : GenericRowForm(QStringLiteral("frmStool"),
+                     {.family = ButtonFamily::First,
+                      .variant = DriverVariants::B,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kAccessionNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false,
+                      .enterMovesOn = {{"xCbo", EnterMove::KeyPress}, {"txtResult", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmStool>())
 {
 }
@@ -87,47 +97,11 @@ void frmStool::Load_DefaultValues()
     Bind_PickLists(*this, QStringLiteral("Lab_Load_FecalysisValues"), {.array = "xCbo"});
 }
 
-void frmStool::Fill_Results()
-{
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        Set_PickersToNow(kPairs);
-        return;
-    }
-    Show_HcodeHeader(*row, modMain::edFinished);
-    m_ui->rtfComments->setText(row->Result(kCommentsColumn));
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    for (int i = 0; i < kLists; ++i)
-        xCbo(i).setSelectedText(row->Result(i + 1));
-    // Also the helminth names: a saved empty name replaces the starting one.
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    for (int k = 0; k < kBoxes; ++k)
-        txtResult(k).setText(row->Result(kFirstBoxColumn + k));
-}
-
 bool frmStool::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
     // One transaction: a failing statement leaves neither the logbook row nor the result, and
     // the connection is handed back outside any transaction.
-    return modMain::Run_Save({}, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Finished, sampleNumber};
-            for (int i = 0; i < kLists; ++i)
-                values.emplace_back(xCbo(i).SelectedText());
-            for (int k = 0; k < kBoxes; ++k)
-                values.emplace_back(txtResult(k).Text());
-            const rt::VariantList reported = modMain::Format_ReportMoment(*this);
-            values.insert(values.end(), reported.begin(), reported.end());
-            values.emplace_back(m_ui->rtfComments->Text());
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_StoolExam"), values);
-        });
-    });
+    return Save_Row({});
 }
 
 void frmStool::Print_Result()

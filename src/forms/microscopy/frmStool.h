@@ -3,13 +3,13 @@
 // parasites and filaria as free text, a table of six helminths (name, wet mount, concentration)
 // and comments. The finished moment is kept out of sight: it is the moment the window opened, or
 // the saved one.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmStool; }
 
-class frmStool : public ResultForm {
+class frmStool : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -18,7 +18,6 @@ public:
     frmStool();
     ~frmStool() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

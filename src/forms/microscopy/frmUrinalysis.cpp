@@ -3,7 +3,6 @@
 #include "ui_frmUrinalysis.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/PickLists.h"
 #include "forms/common/ReagentList.h"
 #include "forms/common/ResultButtons.h"
@@ -40,29 +39,36 @@ constexpr int kLastTabOneList = 13;
 int xCboList(int index) { return index == 7 ? 6 : index; }
 int cboChemList(int index) { return index + 15; }
 
-void showMoment(DTPicker& date, DTPicker& time, const rt::Date& moment)
-{
-    date.setValue(moment);
-    time.setValue(moment);
-}
+// The lists, the result boxes, remarks, the method, the pads and the counts.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_Urinalysis"),
+                      .values = row::Values({row::Opening(row::Finished), row::Elements("xCbo", 0, frmUrinalysis::kLists, 1),
+                                             row::Elements("rtfResult", 0, frmUrinalysis::kBoxes, kFirstBoxColumn),
+                                             row::Field("rtfComments", kRemarksColumn), row::Field("TxtMethod"),
+                                             row::Finished,
+                                             row::Elements("cboChem", 0, frmUrinalysis::kPads, kFirstPadColumn),
+                                             row::Elements("txtResult", 0, frmUrinalysis::kCounts, kFirstCountColumn)}),
+                      .kept = modMain::edSubmitted | modMain::edFinished,
+                      .savedHeaderFirst = true,
+                      .headerPair = 0};
 
 } // namespace
 
 frmUrinalysis::frmUrinalysis()
-    : ResultForm(QStringLiteral("frmUrinalysis"),
-                 {.family = ButtonFamily::Second,
-                  .variant = DriverVariants::D,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kSampleNumberMessage,
-                                   .nextPicker = "dtSubmittedTime",
-                                   .enter = SampleEnter::Tab},
-                  .enterMovesOn = {{"TxtMethod"}, {"txtResult"}, {"cboChem", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
-                  .pickerChecks = PickerChecks::AgainstReport,
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs, .shown = false},
-                  .rights = {.setButtons = false, .checkRights = false}}),
+    : GenericRowForm(QStringLiteral("frmUrinalysis"),
+                     {.family = ButtonFamily::Second,
+                      .variant = DriverVariants::D,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kSampleNumberMessage,
+                                       .nextPicker = "dtSubmittedTime",
+                                       .enter = SampleEnter::Tab},
+                      .enterMovesOn = {{"TxtMethod"}, {"txtResult"}, {"cboChem", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate", "dtFinishedTime"},
+                      .pickerChecks = PickerChecks::AgainstReport,
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs, .shown = false},
+                      .rights = {.setButtons = false, .checkRights = false}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmUrinalysis>())
 {
 }
@@ -117,71 +123,26 @@ void frmUrinalysis::Load_DefaultValues()
     Bind_PickLists(*this, QStringLiteral("Lab_Load_UrinalysisValues"), {.array = "cboChem", .listNumber = cboChemList});
 }
 
-void frmUrinalysis::Fill_Results()
+void frmUrinalysis::Show_SavedRow(const HcodeResultRow& row)
 {
-    Fill_ResultHeader();
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Disable_VerifyAndPrint();
-        return;
-    }
-    m_ui->rtfComments->setText(row->Result(kRemarksColumn));
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    for (int i = 0; i < kLists; ++i)
-        xCbo(i).setSelectedText(row->Result(i + 1));
-    forms::ControlArray<RichTextBox> rtfResult(*this, QStringLiteral("rtfResult"));
-    for (int i = 0; i < kBoxes; ++i)
-        rtfResult(i).setText(row->Result(kFirstBoxColumn + i));
-    forms::ControlArray<combo2002> cboChem(*this, QStringLiteral("cboChem"));
-    for (int i = 0; i < kPads; ++i)
-        cboChem(i).setSelectedText(row->Result(kFirstPadColumn + i));
-    m_ui->txtAccNum->setText(row->AccessionNum);
-
+    m_ui->txtAccNum->setText(row.AccessionNum);
     // A moment saved as Null keeps the clock's; the LRA moment is never saved here.
-    if (row->ResultDate != rt::Date())
-        showMoment(*m_ui->dtReportDate, *m_ui->dtReportTime, row->ResultDate);
-    if (row->samplesubmitted != rt::Date())
-        showMoment(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, row->samplesubmitted);
-    showMoment(*m_ui->dtLRADate, *m_ui->dtLRATime, row->lratime ? *row->lratime : PickerMoment());
+    if (row.ResultDate != rt::Date())
+        ::Show_Moment(*m_ui->dtReportDate, *m_ui->dtReportTime, row.ResultDate);
+    if (row.samplesubmitted != rt::Date())
+        ::Show_Moment(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, row.samplesubmitted);
+    ::Show_Moment(*m_ui->dtLRADate, *m_ui->dtLRATime, row.lratime ? *row.lratime : PickerMoment());
     const RequestContext& c = modMain::ctx();
     if (c.dtDateFinished != rt::Date())
-        showMoment(*m_ui->dtFinishedDate, *m_ui->dtFinishedTime, c.dtDateFinished);
+        ::Show_Moment(*m_ui->dtFinishedDate, *m_ui->dtFinishedTime, c.dtDateFinished);
     m_ui->TxtMethod->setText(c.strResultMethod);
-
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
-    for (int i = 0; i < kCounts; ++i)
-        txtResult(i).setText(row->Result(kFirstCountColumn + i));
 }
 
 bool frmUrinalysis::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edFinished);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    forms::ControlArray<RichTextBox> rtfResult(*this, QStringLiteral("rtfResult"));
-    forms::ControlArray<combo2002> cboChem(*this, QStringLiteral("cboChem"));
-    forms::ControlArray<TextBox> txtResult(*this, QStringLiteral("txtResult"));
     // The verifier is the one chosen for this request, never one left from another request.
-    const modMain::SaveOptions options{.recordsVerification = true, .verify = mVerify};
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Finished, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Finished, sampleNumber};
-            for (int i = 0; i < kLists; ++i)
-                values.emplace_back(xCbo(i).SelectedText());
-            for (int i = 0; i < kBoxes; ++i)
-                values.emplace_back(rtfResult(i).Text());
-            values.emplace_back(m_ui->rtfComments->Text());
-            values.emplace_back(m_ui->TxtMethod->Text());
-            values.emplace_back(d.Finished);
-            for (int i = 0; i < kPads; ++i)
-                values.emplace_back(cboChem(i).SelectedText());
-            for (int i = 0; i < kCounts; ++i)
-                values.emplace_back(txtResult(i).Text());
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_Urinalysis"), values);
-            Save_ExamReagent_Usage();
-        });
-    });
+    return Save_Row({.recordsVerification = true, .verify = mVerify},
+                    {.afterStatement = [](int) { Save_ExamReagent_Usage(); }});
 }
 
 QString frmUrinalysis::ReportFile(const QString& PaperSize)

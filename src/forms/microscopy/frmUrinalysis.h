@@ -4,13 +4,13 @@
 // nearly all picked from the urinalysis pick lists; nothing is computed or flagged. The save posts
 // the exam's own reagent to the stock card once per request; the report follows the paper size
 // chosen in the signatories dialog, also after its Cancel. A button opens the reference ranges.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmUrinalysis; }
 
-class frmUrinalysis : public ResultForm {
+class frmUrinalysis : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -19,7 +19,6 @@ public:
     frmUrinalysis();
     ~frmUrinalysis() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 
@@ -27,6 +26,7 @@ public:
     static QString ReportFile(const QString& PaperSize);
 
 protected:
+    void Show_SavedRow(const HcodeResultRow& row) override;
     void SetupUi() override;
     void Form_Load() override;
 

@@ -3,7 +3,6 @@
 #include "ui_frmUrineWright.h"
 
 #include "entry/modMain.h"
-#include "forms/common/HcodeResultRow.h"
 #include "forms/common/PickLists.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
@@ -26,23 +25,34 @@ const com::Registration registration(QStringLiteral("frmUrineWright"), [] { retu
 constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edLogbook;
 constexpr int kFirstBoxColumn = 3;
 
+// The lists, the boxes, the report moment as two texts, and the comments last.
+const GenericRow kRow{.procedure = QStringLiteral("Laboratory..Lab_Save_UrineWright"),
+                      .values = row::Values({row::Opening(row::Logbook), row::Elements("xCbo", 0, frmUrineWright::kLists, 1),
+                                             row::Elements("txtResults", 0, frmUrineWright::kBoxes, kFirstBoxColumn),
+                                             row::ReportMoment, row::Field("rtfComments", 20)}),
+                      .kept = modMain::edSubmitted | modMain::edLogbook,
+                      .logbookMoment = modMain::edLogbook,
+                      .disableWithoutRow = false,
+                      .pickersNowWithoutRow = true};
+
 } // namespace
 
 frmUrineWright::frmUrineWright()
-    : ResultForm(QStringLiteral("frmUrineWright"),
-                 {.family = ButtonFamily::Second,
-                  .variant = DriverVariants::A2,
-                  .sampleNumber = {.box = "txtAccNum",
-                                   .message = kAccessionNumberMessage,
-                                   .nextPicker = "dtSubmitted",
-                                   .enter = SampleEnter::Check},
-                  .apostropheFilter = false, // key preview is off here: the filter never ran
-                  .enterMovesOn = {{"txtResults"}, {"xCbo", EnterMove::KeyPress}},
-                  .pickersEnter = PickerEnter::Listed,
-                  .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"},
-                  .releaseConnSettings = true,
-                  .header = {.pairs = kPairs},
-                  .rights = {.setButtons = false, .checkRights = false}}),
+    : GenericRowForm(QStringLiteral("frmUrineWright"),
+                     {.family = ButtonFamily::Second,
+                      .variant = DriverVariants::A2,
+                      .sampleNumber = {.box = "txtAccNum",
+                                       .message = kAccessionNumberMessage,
+                                       .nextPicker = "dtSubmitted",
+                                       .enter = SampleEnter::Check},
+                      .apostropheFilter = false, // key preview is off here: the filter never ran
+                      .enterMovesOn = {{"txtResults"}, {"xCbo", EnterMove::KeyPress}},
+                      .pickersEnter = PickerEnter::Listed,
+                      .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"},
+                      .releaseConnSettings = true,
+                      .header = {.pairs = kPairs},
+                      .rights = {.setButtons = false, .checkRights = false}},
+                     kRow),
       m_ui(std::make_unique<Ui::frmUrineWright>())
 {
 }
@@ -72,45 +82,9 @@ void frmUrineWright::Load_DefaultValues()
     Bind_PickLists(*this, QStringLiteral("Lab_Load_UrinalysisValues"), {.array = "xCbo"});
 }
 
-void frmUrineWright::Fill_Results()
-{
-    const std::optional<HcodeResultRow> row = Get_HcodeResultRow(modMain::ctx().strRequestNum);
-    if (!row) {
-        Set_PickersToNow(kPairs);
-        return;
-    }
-    Show_HcodeHeader(*row, modMain::edLogbook);
-    m_ui->rtfComments->setText(row->Result(20));
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    for (int i = 0; i < kLists; ++i)
-        xCbo(i).setSelectedText(row->Result(i + 1));
-    forms::ControlArray<TextBox> txtResults(*this, QStringLiteral("txtResults"));
-    for (int i = 0; i < kBoxes; ++i)
-        txtResults(i).setText(row->Result(kFirstBoxColumn + i));
-}
-
 bool frmUrineWright::Save_Entries()
 {
-    const QString request = modMain::ctx().strRequestNum;
-    const modMain::EntryDates d = Keep_ResultHeader(modMain::edSubmitted | modMain::edLogbook);
-    const QString sampleNumber = m_ui->txtAccNum->Text();
-    forms::ControlArray<combo2002> xCbo(*this, QStringLiteral("xCbo"));
-    forms::ControlArray<TextBox> txtResults(*this, QStringLiteral("txtResults"));
-    const modMain::SaveOptions options{.recordsVerification = true, .verify = mVerify,
-                                       .verifier = modMain::VerifierSource::Employee};
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Logbook, sampleNumber), [&](int SaveMode) {
-            rt::VariantList values{SaveMode, request, d.Submitted, d.Logbook, sampleNumber};
-            for (int i = 0; i < kLists; ++i)
-                values.emplace_back(xCbo(i).SelectedText());
-            for (int i = 0; i < kBoxes; ++i)
-                values.emplace_back(txtResults(i).Text());
-            const rt::VariantList reported = modMain::Format_ReportMoment(*this);
-            values.insert(values.end(), reported.begin(), reported.end());
-            values.emplace_back(m_ui->rtfComments->Text());
-            modMain::cnLab().CallProcedure(QStringLiteral("Laboratory..Lab_Save_UrineWright"), values);
-        });
-    });
+    return Save_Row({.recordsVerification = true, .verify = mVerify, .verifier = modMain::VerifierSource::Employee});
 }
 
 void frmUrineWright::Print_Result()

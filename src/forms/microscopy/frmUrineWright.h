@@ -2,13 +2,13 @@
 // The urine Wright stain window: color and clarity picked from the urinalysis pick lists, the
 // differential count of neutrophils, lymphocytes and eosinophils in percent (typed, not totalled)
 // and comments. It shows no signatories dialog: a successful save prints the report at once.
-#include "forms/common/ResultForm.h"
+#include "forms/common/GenericRowForm.h"
 
 #include <memory>
 
 namespace Ui { class frmUrineWright; }
 
-class frmUrineWright : public ResultForm {
+class frmUrineWright : public GenericRowForm {
     Q_OBJECT
 
 public:
@@ -17,7 +17,6 @@ public:
     frmUrineWright();
     ~frmUrineWright() override;
 
-    Q_INVOKABLE void Fill_Results();
     Q_INVOKABLE bool Save_Entries() override;
     Q_INVOKABLE void Print_Result() override;
 

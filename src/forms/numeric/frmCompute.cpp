@@ -61,6 +61,16 @@ void frmCompute::SetupUi()
     ui->btnCompute->Click = [this] { btnCompute_Click(); };
 }
 
+void frmCompute::Show_Sample(const QString& examName, const QString& sample)
+{
+    EnsureLoaded();
+    ui->lblExam->setCaption(examName);
+    ui->lblSpecimenID->setCaption(sample);
+    ui->txtResult1->setText(sample + QStringLiteral("U"));
+    if (m_intExamID == kCreatinineClearance)
+        ui->txtResult2->setText(sample + QStringLiteral("S"));
+}
+
 void frmCompute::Form_Load()
 {
     m_dblResult = 0;

@@ -8,8 +8,7 @@
 //
 //   frmCompute& dlg = SharedCompute();
 //   dlg.setintExamID(examID);
-//   dlg.Control<qm::forms::Label>("lblExam").setCaption(examName);   // loads the window
-//   ...
+//   dlg.Show_Sample(examName, sampleNumber);   // loads the window
 //   dlg.ShowModal();
 //   if (dlg.Computed()) cell = (dlg.intRepeated() == 1 ? "*" : "") + Format(dlg.dblResult(), "0.00");
 //
@@ -46,6 +45,10 @@ public:
     void setintExamID(int value) { m_intExamID = value; }
     // Compute ran in this opening (a close through the window frame leaves it false).
     bool Computed() const { return m_computed; }
+    // The exam's name and the sample number shown, and the specimen IDs the analyser values are
+    // fetched by: the sample number & "U", and & "S" for the creatinine clearance. Set
+    // intExamID first: this loads the window.
+    void Show_Sample(const QString& examName, const QString& sample);
 
 protected:
     void SetupUi() override;

@@ -4,6 +4,7 @@
 #include "entry/StockCard.h"
 #include "entry/modMain.h"
 #include "entry/modReport.h"
+#include "forms/common/ReagentList.h"
 #include "forms/common/ResultButtons.h"
 #include "forms/common/SavingSteps.h"
 #include "forms/common/Signatories.h"
@@ -14,11 +15,11 @@
 #include "ui_frmWithNormalValues.h"
 
 #include "forms/numeric/NumericDialogs.h"
+#include "forms/numeric/frmCompute.h"
 #include "forms/numeric/frmSearchInstrument.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 using namespace qm;
@@ -28,11 +29,6 @@ namespace {
 const qm::com::Registration registration(QStringLiteral("frmWithNormalValues"),
                                          [] { return std::make_unique<frmWithNormalValues>(); });
 
-constexpr int kKeyReturn = 13;
-constexpr int kKeyF3 = 114;
-constexpr int kKeyF4 = 115;
-constexpr int kKeyF5 = 116;
-constexpr int kKeyF10 = 121;
 constexpr int kCentreCentre = 4;
 constexpr long kEditorForeColor = 0x400000; // dark blue
 constexpr int kUpperCase = 1;
@@ -90,18 +86,10 @@ void frmWithNormalValues::SetupUi()
 
 void frmWithNormalValues::Form_Load()
 {
-    RequestContext& c = modMain::ctx();
     m_normalValuesOpen = false;
     Format_ResultGrid();
-    modMain::Get_ResultHeader();
     // Editing or verifying shows what was saved; a new entry starts from the server's moment.
-    if (c.blnEditMode || c.blnVerifyMode) {
-        Show_ResultHeader();
-    } else {
-        Set_PickersToNow(kPairs);
-        ui->txtRemarks->setText(QString());
-        ui->txtAccNum->setText(QString());
-    }
+    Show_SavedHeaderByMode(kPairs);
     if (!ui->grdEntry->isHidden())
         ui->grdEntry->setcol(colSResult);
     Apply_StartupRights();
@@ -155,16 +143,23 @@ void frmWithNormalValues::Fill_Results()
     ui->grdEntry->setEnableColumn(colSResult, true);
     ui->grdEntry->setEnableColumn(colCResult, false);
     ui->grdEntry->setCols(ui->grdEntry->Cols() + 1);
+    // The recorded reagent's name only: the normal values already came with the rows.
+    ReagentList(*this).Show_RecordedReagent();
+}
 
-    auto rs = modMain::cnLab().CallProcedure(QStringLiteral("Lab_CheckReagents"),
-                                             {c.strRefNum, QStringLiteral("L") + c.strRequestNum});
-    if (!rs->EOF_()) {
-        ui->cboReagent->setText(field(rs, "MachineDescription"));
-        ui->cboReagent->setEnabled(false);
-    } else {
-        ui->cboReagent->setText(QString());
+void frmWithNormalValues::Fill_GridRows(const std::shared_ptr<data::Recordset>& rs, std::initializer_list<GridCell> cells,
+                                        const char* examField, const std::function<void(int Row)>& more)
+{
+    auto& g = *ui->grdEntry;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const int r = g.Rows() - 1;
+        for (const GridCell& cell : cells)
+            g.setTextMatrix(r, cell.column, field(rs, cell.field));
+        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(rs, examField));
+        if (more)
+            more(r);
+        g.setRows(g.Rows() + 1);
     }
-    closeIfOpen(rs);
 }
 
 void frmWithNormalValues::Load_ResultRows()
@@ -180,20 +175,13 @@ void frmWithNormalValues::Load_ResultRows()
     auto saved = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ReagentValues"),
                                                 {c.strRequestNum});
     if (!saved->EOF_()) {
-        for (; !saved->EOF_(); saved->MoveNext()) {
-            const int r = g.Rows() - 1;
-            const std::pair<int, const char*> cells[] = {
-                {colRequestNum, "RequestNum"}, {colExamCode, "ExamCode"}, {colSResult, "sResult"},
-                {colSNValue, "sNValues"},      {colSUnit, "sUnit"},       {colSMin, "sMin"},
-                {colSMax, "sMax"},             {colCResult, "CResult"},   {colCNValue, "CNValues"},
-                {colCUnit, "CUnit"},           {colCMin, "CMin"},         {colCMax, "CMax"},
-                {colFactor, "Factor"},         {colFormType, "FormType"}};
-            for (const auto& [column, name] : cells)
-                g.setTextMatrix(r, column, field(saved, name));
-            g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(saved, "ExamName"));
-            g.setRows(g.Rows() + 1);
-            ui->TxtMethod->setText(c.strResultMethod);
-        }
+        Fill_GridRows(saved,
+                      {{colRequestNum, "RequestNum"}, {colExamCode, "ExamCode"}, {colSResult, "sResult"},
+                       {colSNValue, "sNValues"},      {colSUnit, "sUnit"},       {colSMin, "sMin"},
+                       {colSMax, "sMax"},             {colCResult, "CResult"},   {colCNValue, "CNValues"},
+                       {colCUnit, "CUnit"},           {colCMin, "CMin"},         {colCMax, "CMax"},
+                       {colFactor, "Factor"},         {colFormType, "FormType"}},
+                      "ExamName", [&](int) { ui->TxtMethod->setText(c.strResultMethod); });
         Load_ReagentList();
         g.setRows(g.Rows() - 1);
         closeIfOpen(saved);
@@ -207,17 +195,11 @@ void frmWithNormalValues::Load_ResultRows()
         closeIfOpen(fresh);
         return;
     }
-    for (; !fresh->EOF_(); fresh->MoveNext()) {
-        const int r = g.Rows() - 1;
-        const std::pair<int, const char*> cells[] = {
-            {colRequestNum, "RequestNum"}, {colExamCode, "code"}, {colSNValue, "sNValue"}, {colSMin, "sMin"},
-            {colSMax, "sMax"},             {colSUnit, "sUnit"},   {colCNValue, "CNValue"}, {colCMin, "CMin"},
-            {colCMax, "CMax"},             {colCUnit, "CUnit"},   {colFactor, "Factor"},   {colFormType, "FormType"}};
-        for (const auto& [column, name] : cells)
-            g.setTextMatrix(r, column, field(fresh, name));
-        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(fresh, "Exam"));
-        g.setRows(g.Rows() + 1);
-    }
+    Fill_GridRows(fresh,
+                  {{colRequestNum, "RequestNum"}, {colExamCode, "code"}, {colSNValue, "sNValue"}, {colSMin, "sMin"},
+                   {colSMax, "sMax"},             {colSUnit, "sUnit"},   {colCNValue, "CNValue"}, {colCMin, "CMin"},
+                   {colCMax, "CMax"},             {colCUnit, "CUnit"},   {colFactor, "Factor"},   {colFormType, "FormType"}},
+                  "Exam");
     g.setRows(g.Rows() - 1);
     Setup_AgeList();
     Load_NewReagentList();
@@ -238,26 +220,26 @@ void frmWithNormalValues::grdEntry_KeyDown(int& KeyCode, int& Shift)
     const int r = g.Row();
     const int c = g.col();
     switch (KeyCode) {
-    case kKeyReturn:
+    case forms::vbKeyReturn:
         if (ColumnOpen(c)) {
             g.setTextMatrix(r, c, g.Text());
             Colour_Editor();
         }
         break;
-    case kKeyF3:
+    case forms::vbKeyF3:
         m_normalValuesOpen = true;
         g.setEnableColumn(colSNValue, true);
         g.setcolumnformat(colSNValue, kUpperCase);
         g.setEnableColumn(colSUnit, true);
         g.setcolumnformat(colSUnit, kNoFilter);
         break;
-    case kKeyF4:
+    case forms::vbKeyF4:
         Lookup_Reagent(QString(), g.TextMatrix(r, colExamCode), g.TextMatrix(r, colRequestNum));
         break;
-    case kKeyF5:
+    case forms::vbKeyF5:
         Toggle_PrintMark(r);
         break;
-    case kKeyF10:
+    case forms::vbKeyF10:
         Show_Computation(r);
         break;
     default:
@@ -321,7 +303,7 @@ void frmWithNormalValues::grdEntry_GotFocus()
 void frmWithNormalValues::TxtMethod_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
-    if (KeyCode != kKeyReturn)
+    if (KeyCode != forms::vbKeyReturn)
         return;
     ui->grdEntry->setcol(colSResult);
     ui->grdEntry->SetFocus();
@@ -330,7 +312,7 @@ void frmWithNormalValues::TxtMethod_KeyDown(int& KeyCode, int Shift)
 void frmWithNormalValues::txtAccNum_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
-    if (KeyCode != kKeyReturn)
+    if (KeyCode != forms::vbKeyReturn)
         return;
     // The analyser's results for the sample are read in by the instrument road.
     if (ui->lblInstrumentName->Caption() == kAnalyser) {
@@ -391,23 +373,17 @@ void frmWithNormalValues::Show_Computation(int Row)
     if (lastExam != QLatin1String("255") && lastExam != QLatin1String("1"))
         return;
     std::unique_ptr<QObject> object = com::CreateObject(QStringLiteral("frmCompute"));
-    auto* dialog = dynamic_cast<forms::Form*>(object.get());
+    auto* dialog = dynamic_cast<frmCompute*>(object.get());
     if (!dialog)
         rt::raise(rt::errTypeMismatch, {}, QStringLiteral("frmCompute"));
-    const std::int16_t examID = rt::CInt(rt::Variant(g.TextMatrix(Row, colExamCode)));
-    const QString sample = ui->txtAccNum->Text();
-    dialog->setProperty("intExamID", int(examID));
-    dialog->Control<forms::Label>(QStringLiteral("lblExam")).setCaption(g.TextMatrix(Row, colExamName));
-    dialog->Control<forms::Label>(QStringLiteral("lblSpecimenID")).setCaption(sample);
-    dialog->Control<forms::TextBox>(QStringLiteral("txtResult1")).setText(sample + QStringLiteral("U"));
-    if (examID == 1)
-        dialog->Control<forms::TextBox>(QStringLiteral("txtResult2")).setText(sample + QStringLiteral("S"));
+    dialog->setintExamID(rt::CInt(rt::Variant(g.TextMatrix(Row, colExamCode))));
+    dialog->Show_Sample(g.TextMatrix(Row, colExamName), ui->txtAccNum->Text());
     dialog->Show(forms::vbModal);
     // Closed without computing: the result stays as it was.
-    if (!dialog->property("Computed").toBool())
+    if (!dialog->Computed())
         return;
-    QString result = rt::Format(rt::Variant(dialog->property("dblResult").toDouble()), QStringLiteral("0.00"));
-    if (dialog->property("intRepeated").toInt() == 1)
+    QString result = rt::Format(rt::Variant(dialog->dblResult()), QStringLiteral("0.00"));
+    if (dialog->intRepeated() == 1)
         result.prepend(QLatin1Char('*'));
     g.setTextMatrix(Row, colSResult, result);
     ui->buttons->cmdSave().setFocus(Qt::OtherFocusReason);
@@ -646,11 +622,8 @@ void frmWithNormalValues::Load_MachineResults()
         forms::MsgBox(QStringLiteral("No result from machine!"));
         return;
     }
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        const int r = g.Rows() - 1;
+    const auto results = [&](int r) {
         const QString exam = field(rs, "Exam");
-        g.setTextMatrix(r, colExamCode, field(rs, "code"));
-        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + exam);
         const rt::Variant sResult = rs->Fields(QLatin1String("sResult"));
         if (sResult.isNull()) {
             g.setTextMatrix(r, colSResult, QString());
@@ -661,15 +634,13 @@ void frmWithNormalValues::Load_MachineResults()
         const rt::Variant cResult = rs->Fields(QLatin1String("CResult"));
         const bool sameAsSI = !sResult.isNull() && rt::TextOf(cResult) == rt::TextOf(sResult);
         g.setTextMatrix(r, colCResult, cResult.isNull() || sameAsSI ? QString() : analyserResult(cResult, repeated));
-        const std::pair<int, const char*> cells[] = {
-            {colSNValue, "sNValue"}, {colSMin, "sMin"},   {colSMax, "sMax"},     {colSUnit, "sUnit"},
-            {colCNValue, "CNValue"}, {colCMin, "CMin"},   {colCMax, "CMax"},     {colCUnit, "CUnit"},
-            {colFactor, "Factor"},   {colFormType, "FormType"}, {colRequestNum, "RequestNum"}};
-        for (const auto& [column, name] : cells)
-            g.setTextMatrix(r, column, field(rs, name));
-        g.setRows(g.Rows() + 1);
         ui->TxtMethod->setText(c.strResultMethod);
-    }
+    };
+    Fill_GridRows(rs,
+                  {{colExamCode, "code"},    {colSNValue, "sNValue"}, {colSMin, "sMin"},   {colSMax, "sMax"},
+                   {colSUnit, "sUnit"},      {colCNValue, "CNValue"}, {colCMin, "CMin"},   {colCMax, "CMax"},
+                   {colCUnit, "CUnit"},      {colFactor, "Factor"},   {colFormType, "FormType"}, {colRequestNum, "RequestNum"}},
+                  "Exam", results);
     closeIfOpen(rs);
     Load_ReagentList();
     g.setRows(g.Rows() - 1);
@@ -686,27 +657,19 @@ void frmWithNormalValues::Load_InstrumentValues()
         closeIfOpen(rs);
         return;
     }
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        const int r = g.Rows() - 1;
-        const std::pair<int, const char*> cells[] = {
-            {colExamCode, "code"},   {colSNValue, "sNValue"}, {colSMin, "sMin"},     {colSMax, "sMax"},
-            {colSUnit, "sUnit"},     {colCNValue, "CNValue"}, {colCMin, "CMin"},     {colCMax, "CMax"},
-            {colCUnit, "CUnit"},     {colFactor, "Factor"},   {colFormType, "FormType"}, {colRequestNum, "RequestNum"}};
-        for (const auto& [column, name] : cells)
-            g.setTextMatrix(r, column, field(rs, name));
-        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(rs, "Exam"));
-        g.setTextMatrix(r, colSResult, QString());
-        g.setTextMatrix(r, colCResult, QString());
-        g.setRows(g.Rows() + 1);
-    }
+    Fill_GridRows(rs,
+                  {{colExamCode, "code"},   {colSNValue, "sNValue"}, {colSMin, "sMin"},     {colSMax, "sMax"},
+                   {colSUnit, "sUnit"},     {colCNValue, "CNValue"}, {colCMin, "CMin"},     {colCMax, "CMax"},
+                   {colCUnit, "CUnit"},     {colFactor, "Factor"},   {colFormType, "FormType"}, {colRequestNum, "RequestNum"}},
+                  "Exam", [&g](int r) {
+                      g.setTextMatrix(r, colSResult, QString());
+                      g.setTextMatrix(r, colCResult, QString());
+                  });
     closeIfOpen(rs);
     g.setRows(g.Rows() - 1);
-    if (!rt::Trim(strPickedReagentCode).isEmpty()) {
-        QCoreApplication::processEvents();
+    if (!rt::Trim(strPickedReagentCode).isEmpty())
         for (int r = 1; r < g.Rows(); ++r)
             Load_ReagentNormalValues(g.TextMatrix(r, colExamCode), r);
-        QCoreApplication::processEvents();
-    }
     Setup_AgeList();
 }
 

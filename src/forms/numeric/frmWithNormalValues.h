@@ -16,9 +16,12 @@
 #include "platform/runtime/Variant.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+namespace qm::data { class Recordset; }
 namespace Ui { class frmWithNormalValues; }
 
 class frmWithNormalValues : public ResultForm {
@@ -75,6 +78,16 @@ private:
     };
 
     void Format_ResultGrid();
+    // A grid cell and the record's field it is filled from.
+    struct GridCell {
+        int column;
+        const char* field;
+    };
+    // Every record of `rs` into a row of its own from the grid's last row on: its cells, the exam's
+    // name (field `examField`) indented, and what `more` adds to the row. The grid is left one row
+    // longer than the rows filled.
+    void Fill_GridRows(const std::shared_ptr<qm::data::Recordset>& rs, std::initializer_list<GridCell> cells,
+                       const char* examField, const std::function<void(int Row)>& more = {});
     void Load_ResultRows();
     void Build_ResultStatements(int Rows);
 

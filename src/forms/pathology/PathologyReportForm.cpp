@@ -16,15 +16,6 @@ using forms::DTPicker;
 using forms::RichTextBox;
 using forms::SSTab;
 
-namespace {
-
-rt::Date toMinute(const rt::Date& d)
-{
-    return rt::Date::fromParts(rt::Year(d), rt::Month(d), rt::Day(d), rt::Hour(d), rt::Minute(d));
-}
-
-} // namespace
-
 QString PathologyReportForm::Text(const char* box)
 {
     QWidget& w = Control(QLatin1String(box));
@@ -83,15 +74,9 @@ std::shared_ptr<data::Recordset> PathologyReportForm::Load_Report(const char* nu
 {
     auto rs = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_GetResultFromTable"),
                                              {QStringLiteral("H"), modMain::ctx().strRequestNum});
-    const auto setPair = [this](const char* date, const char* time, const rt::Date& value) {
-        Control<DTPicker>(QLatin1String(date)).setValue(value);
-        Control<DTPicker>(QLatin1String(time)).setValue(value);
-    };
     if (rs->EOF_()) {
         rs->Close();
-        auto now = modMain::cnLab().Execute(QStringLiteral("Select getdate() as DateToday"));
-        setPair("dtReportDate", "dtReportTime", toMinute(rt::CDate(now->Fields(QStringLiteral("DateToday")))));
-        now->Close();
+        Show_Moment(QStringLiteral("dtReportDate"), QStringLiteral("dtReportTime"), toMinute(modMain::Get_ServerDate()));
         return nullptr;
     }
     const auto field = [&rs](const char* name) { return rt::TextOf(rs->Fields(QLatin1String(name))); };
@@ -116,7 +101,7 @@ std::shared_ptr<data::Recordset> PathologyReportForm::Load_Report(const char* nu
         bool isNull = false;
         const rt::Date value = moment(column, isNull);
         if (!isNull)
-            setPair(date, time, value);
+            Show_Moment(QLatin1String(date), QLatin1String(time), value);
     }
     Show_StoredConforme(rs->Fields(QStringLiteral("Conforme")), rs->Fields(QStringLiteral("ConPathologist")));
     Show_StoredSignature(rs->Fields(QStringLiteral("Signature")));
@@ -127,16 +112,10 @@ bool PathologyReportForm::Save_Report(const QString& procedure,
                                       const std::function<rt::VariantList(const modMain::EntryDates&)>& values)
 {
     const modMain::EntryDates d = modMain::Format_EntryDates(*this, kPairs);
-    const rt::VariantList v = values(d);
     const modMain::SaveOptions options{.recordsVerification = true, .verify = mVerify,
                                        .verifier = modMain::VerifierSource::Employee};
     const QString request = modMain::ctx().strRequestNum;
-    return modMain::Run_Save(options, [&](modMain::SaveRun& run) {
-        run.Request(modMain::Logbook_Entry(request, d.Submitted, d.Logbook, Text("txtHistopathNum"), {Text("txtDoctorID")}),
-                    [&](int SaveMode) {
-                        rt::VariantList call{SaveMode};
-                        call.insert(call.end(), v.begin(), v.end());
-                        modMain::cnLab().CallProcedure(procedure, call);
-                    });
-    });
+    return modMain::Save_OneStatement(
+        options, modMain::Logbook_Entry(request, d.Submitted, d.Logbook, Text("txtHistopathNum"), {Text("txtDoctorID")}),
+        procedure, values(d), modMain::SaveModeArgument::First);
 }

@@ -25,11 +25,6 @@ constexpr int kSpecimens = 4;
 constexpr int kAdequacy = 2;
 constexpr int kCategories = 2;
 
-rt::Date toMinute(const rt::Date& d)
-{
-    return rt::Date::fromParts(rt::Year(d), rt::Month(d), rt::Day(d), rt::Hour(d), rt::Minute(d));
-}
-
 } // namespace
 
 frmPapsmear::frmPapsmear()
@@ -107,17 +102,9 @@ QString frmPapsmear::Get_SpecimenType()
 void frmPapsmear::Fill_Results()
 {
     auto rs = modMain::cnLab().CallProcedure(QStringLiteral("LABORATORY..Lab_GetResultPapsmear"), {modMain::ctx().strRequestNum});
-    const auto setPair = [this](forms::DTPicker& date, forms::DTPicker& time, const rt::Variant& v) {
-        if (rt::IsNull(v))
-            return;
-        date.setValue(toMinute(rt::CDate(v)));
-        time.setValue(toMinute(rt::CDate(v)));
-    };
     if (rs->EOF_()) {
         rs->Close();
-        auto now = modMain::cnLab().Execute(QStringLiteral("Select getdate() as DateToday"));
-        setPair(*m_ui->dtReportDate, *m_ui->dtReportTime, now->Fields(QStringLiteral("DateToday")));
-        now->Close();
+        ::Show_Moment(*m_ui->dtReportDate, *m_ui->dtReportTime, toMinute(modMain::Get_ServerDate()));
         Unpack_Checks("chkSpecimen", kSpecimens, QStringLiteral("0|0|0|0"));
         Unpack_Checks("chkSAdequacy", kAdequacy, QStringLiteral("1|0|"));
         Unpack_Checks("chkGC", kCategories, QStringLiteral("1|0|"));
@@ -125,9 +112,9 @@ void frmPapsmear::Fill_Results()
         const auto field = [&rs](const char* name) { return rs->Fields(QLatin1String(name)); };
         m_ui->txtCytology->setText(rt::TextOf(field("CytologyNum")));
         m_ui->txtLMP->setText(rt::TextOf(field("LMP")));
-        setPair(*m_ui->dtReportDate, *m_ui->dtReportTime, field("ResultDate"));
-        setPair(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, field("samplesubmitted"));
-        setPair(*m_ui->dtLRADate, *m_ui->dtLRATime, field("lratime"));
+        Show_StoredMoment(*m_ui->dtReportDate, *m_ui->dtReportTime, field("ResultDate"));
+        Show_StoredMoment(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, field("samplesubmitted"));
+        Show_StoredMoment(*m_ui->dtLRADate, *m_ui->dtLRATime, field("lratime"));
         Unpack_Checks("chkSpecimen", kSpecimens, field("Specimen"));
         Unpack_Checks("chkSAdequacy", kAdequacy, field("SpAdequacy"));
         Unpack_Checks("chkGC", kCategories, field("Generalcategory"));

@@ -20,11 +20,6 @@ const com::Registration registration(QStringLiteral("frmWithInterpretation"),
                                      [] { return std::make_unique<frmWithInterpretation>(); });
 constexpr int kPairs = modMain::edReported | modMain::edSubmitted | modMain::edLogbook;
 
-rt::Date toMinute(const rt::Date& d)
-{
-    return rt::Date::fromParts(rt::Year(d), rt::Month(d), rt::Day(d), rt::Hour(d), rt::Minute(d));
-}
-
 } // namespace
 
 frmWithInterpretation::frmWithInterpretation()
@@ -71,9 +66,7 @@ void frmWithInterpretation::Fill_Results()
     if (rs->EOF_()) {
         rs->Close();
         Disable_VerifyAndPrint();
-        auto now = modMain::cnLab().Execute(QStringLiteral("Select getdate() as DateToday"));
-        const rt::Date moment = toMinute(rt::CDate(now->Fields(QStringLiteral("DateToday"))));
-        now->Close();
+        const rt::Date moment = toMinute(modMain::Get_ServerDate());
         for (forms::DTPicker* p : {m_ui->dtReportDate, m_ui->dtSubmitted, m_ui->dtLRADate, m_ui->dtReportTime,
                                    m_ui->dtSubmittedTime, m_ui->dtLRATime})
             p->setValue(moment);
@@ -83,16 +76,10 @@ void frmWithInterpretation::Fill_Results()
         legend->Close();
     } else {
         const auto field = [&rs](const char* name) { return rs->Fields(QLatin1String(name)); };
-        const auto setPair = [](forms::DTPicker& date, forms::DTPicker& time, const rt::Variant& v) {
-            if (rt::IsNull(v))
-                return;
-            date.setValue(toMinute(rt::CDate(v)));
-            time.setValue(toMinute(rt::CDate(v)));
-        };
         m_ui->txtAccNum->setText(rt::TextOf(field("AccessionNum")));
-        setPair(*m_ui->dtReportDate, *m_ui->dtReportTime, field("ResultDate"));
-        setPair(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, field("samplesubmitted"));
-        setPair(*m_ui->dtLRADate, *m_ui->dtLRATime, field("lratime"));
+        Show_StoredMoment(*m_ui->dtReportDate, *m_ui->dtReportTime, field("ResultDate"));
+        Show_StoredMoment(*m_ui->dtSubmitted, *m_ui->dtSubmittedTime, field("samplesubmitted"));
+        Show_StoredMoment(*m_ui->dtLRADate, *m_ui->dtLRATime, field("lratime"));
         m_ui->rtfLegend->setText(rt::TextOf(field("Interpretation")));
         m_ui->rtfResult->setText(rt::TextOf(field("Result")));
         m_ui->rtfInterpretation->setText(rt::TextOf(field("ResultInterpretation")));

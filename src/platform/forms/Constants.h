@@ -56,6 +56,9 @@ enum KeyCodeConstants : int {
     vbKeyF6 = 117,
     vbKeyF7 = 118,
     vbKeyF8 = 119,
+    vbKeyF9 = 120,
+    vbKeyF10 = 121,
+    vbKeyF11 = 122,
     vbKeyF12 = 123,
 };
 

@@ -115,6 +115,7 @@ void Form::EnsureLoaded()
         const ComboBox::LayoutScope layout;
         SetupUi();
         ApplyDialogFont(*this);
+        Controls_Ready();
     } catch (...) {
         m_loading = false;
         throw;

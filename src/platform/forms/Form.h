@@ -126,6 +126,8 @@ public:
 
 protected:
     virtual void SetupUi() {}
+    // After SetupUi, before Form_Load: every control made and its handlers set.
+    virtual void Controls_Ready() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { (void)Cancel, (void)UnloadMode; }

@@ -35,3 +35,12 @@ BEGIN SELECT raise_error('the stock card refused the line'); END;
 -- A window's one statement that takes the save mode first.
 INSERT INTO sys_procedures (name, params, body) VALUES ('Test_SaveOne', '@SaveMode int, @RequestNum varchar(20), @Result varchar(50)',
  'INSERT INTO tbTestResult (SaveMode, RequestNum, Result) VALUES (@SaveMode, @RequestNum, @Result)');
+
+-- A generic result row: the request's moments and sample number, four fields in columns of
+-- their own (the two boxes of an array in the other order) and the remarks; the method is sent
+-- and kept nowhere.
+INSERT INTO sys_procedures (name, params, body) VALUES ('Test_SaveRow', '@SaveMode int, @RequestNum varchar(20), @Submitted datetime, @Finished datetime, @AccessionNum varchar(15), @First varchar(100), @Second varchar(100), @List varchar(100), @Hidden varchar(100), @Method varchar(100), @Remarks varchar(4000)',
+ 'INSERT INTO tbLabResultHcodes (RequestNum, Result2, Result1, Result7, Result3, Result20, AccessionNum, ResultDate, samplesubmitted, lratime, DateFinished)
+  VALUES (@RequestNum, @First, @Second, @List, @Hidden, @Remarks, @AccessionNum, getdate(), @Submitted, @Finished, @Finished)
+  ON CONFLICT (RequestNum) DO UPDATE SET Result2 = excluded.Result2, Result1 = excluded.Result1, Result7 = excluded.Result7,
+  Result3 = excluded.Result3, Result20 = excluded.Result20, AccessionNum = excluded.AccessionNum');

@@ -2,7 +2,7 @@
 // by box index, the boxes read back from the positions around the comments, one transaction for
 // the logbook row and the result, the sample-number check, and a saved row without its finished
 // moment.
-#include "MicroscopyFixture.h"
+#include "forms/microscopy/MicroscopyFixture.h"
 
 using namespace microscopy::test;
 

@@ -3,7 +3,7 @@
 // format hiding the typing and crossmatch frames while still saving them, saved rows whose
 // moments or groups cannot be read, a failing statement followed by a save that succeeds on the
 // same connection, and texts that look like SQL.
-#include "MicroscopyFixture.h"
+#include "forms/microscopy/MicroscopyFixture.h"
 
 #include "forms/bloodbank/frmCrossmatching.h"
 #include "platform/forms/CheckBox.h"

@@ -2,7 +2,7 @@
 // and posted to the stock card inside the save's transaction, the request's method over the saved
 // one, F9 picking interpretations through the exam search per box, and a failing statement that
 // leaves nothing, followed by a save that succeeds.
-#include "MicroscopyFixture.h"
+#include "forms/microscopy/MicroscopyFixture.h"
 
 #include "forms/bloodbank/frmAPTT.h"
 #include "platform/forms/ComboBox.h"
