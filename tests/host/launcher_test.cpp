@@ -287,6 +287,7 @@ TEST_F(DemoListTest, TheSignatoriesNameTheSignedInEmployeeOnTheFirstShowingOfEve
         EXPECT_TRUE(p.said.isEmpty()) << p.said.join('\n').toStdString();
         EXPECT_NE(cell(QString::fromLatin1(r.request), QStringLiteral("Status")).toStdString(), "Not saved");
     }
+}
 
 // The demo's folders hold the patients' data and the password: the owner's alone, whatever the
 // umask, like the prints made there.
