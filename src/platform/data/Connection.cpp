@@ -110,6 +110,18 @@ void Connection::RollbackTrans()
 
 bool Connection::InTransaction() const { return m_backend && m_backend->inTransaction(); }
 
+void Connection::ShareReads(bool on)
+{
+    if (m_backend)
+        m_backend->shareReads(on);
+}
+
+void Connection::PauseSharedReads(bool on)
+{
+    if (m_backend)
+        m_backend->pauseSharedReads(on);
+}
+
 QString Connection::DefaultDatabase() const
 {
     if (m_connectionString.isEmpty())

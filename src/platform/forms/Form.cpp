@@ -267,6 +267,7 @@ void Form::Show(int style)
             s.erase(std::remove(s.begin(), s.end(), form), s.end());
         }
     } pop{this};
+    const UserWait wait;
     interaction().showModal(*this);
     if (opener && opener->IsLoaded() && opener->isVisible())
         opener->activate();
