@@ -57,6 +57,8 @@ QString doctorLine(const data::Recordset& rs)
 frmMedTech::frmMedTech() : ui(std::make_unique<Ui::frmMedTech>())
 {
     setObjectName(QStringLiteral("frmMedTech"));
+    // Shown at every save: its controls are made once and put back for each showing.
+    KeepControlsBetweenShowings();
     // A fixed tool window; its close box records nothing.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }

@@ -1,5 +1,6 @@
 #include "entry/ResultWindow.h"
 
+#include "entry/modMain.h"
 #include "platform/com/Registry.h"
 #include "platform/forms/Form.h"
 #include "platform/runtime/RuntimeError.h"
@@ -13,9 +14,12 @@ void OpenResultWindow(const QString& name, int Top, int Left)
     if (!window)
         qm::rt::raise(qm::rt::errTypeMismatch,
                       QStringLiteral("Type mismatch: %1 is not a window").arg(name));
-    window->setTop(Top);
-    window->setLeft(Left);
-    qm::com::CallByName(window, "Fill_Results");
+    {
+        const LoadReads reads;
+        window->setTop(Top);
+        window->setLeft(Left);
+        qm::com::CallByName(window, "Fill_Results");
+    }
     // Result windows have the size they were laid out in: a larger one would show the controls
     // placed outside it.
     window->setFixedSize(window->size());

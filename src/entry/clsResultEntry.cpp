@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 
 #include <limits>
+#include <optional>
 
 using namespace qm;
 
@@ -170,6 +171,7 @@ void clsResultEntry::Open_Request(const QString& RequestNum, int intResult, int 
     c.strRequestNum = RequestNum;
     c.intResultIndex = integer16(intResult);
 
+    std::optional<modMain::LoadReads> reads(std::in_place);
     loadHospitalHeader();
     loadReportLogin();
 
@@ -192,5 +194,6 @@ void clsResultEntry::Open_Request(const QString& RequestNum, int intResult, int 
         return;
     }
     const std::int32_t left = rt::CLng(variantOf(Left));
+    reads.reset(); // the window's loading has its own
     modMain::OpenResultWindow(window, Top, left);
 }

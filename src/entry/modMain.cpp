@@ -2,6 +2,7 @@
 
 #include "entry/ConnSettings.h"
 #include "platform/data/Connection.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QObject>
@@ -75,6 +76,28 @@ void SetConnection(std::shared_ptr<data::Connection> connection)
 std::shared_ptr<data::Connection> SharedConnection()
 {
     return shared().connection;
+}
+
+LoadReads::LoadReads() : m_connection(SharedConnection())
+{
+    if (!m_connection)
+        return;
+    m_connection->ShareReads(true);
+    // The hook before this one still hears of every wait.
+    m_previousHook = forms::setUserWaitHook({});
+    forms::setUserWaitHook([cn = m_connection, previous = m_previousHook](bool waiting) {
+        cn->PauseSharedReads(waiting);
+        if (previous)
+            previous(waiting);
+    });
+}
+
+LoadReads::~LoadReads()
+{
+    if (!m_connection)
+        return;
+    forms::setUserWaitHook(m_previousHook);
+    m_connection->ShareReads(false);
 }
 
 ConnSettings& objConnSettings()

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ConnSettings;
@@ -23,6 +24,21 @@ bool HasConnection();
 // Installed and removed by the entry class; tests may install their own.
 void SetConnection(std::shared_ptr<qm::data::Connection> connection);
 std::shared_ptr<qm::data::Connection> SharedConnection();
+
+// While one lives, the reads of a request's or a window's loading share one read transaction on
+// cnLab, paused while a message box or modal window is up. It must end before the window waits
+// for the user, so that no read stays open under a technologist's typing.
+class LoadReads {
+public:
+    LoadReads();
+    ~LoadReads();
+    LoadReads(const LoadReads&) = delete;
+    LoadReads& operator=(const LoadReads&) = delete;
+
+private:
+    std::shared_ptr<qm::data::Connection> m_connection;
+    std::function<void(bool)> m_previousHook;
+};
 
 // Created on first use.
 ConnSettings& objConnSettings();

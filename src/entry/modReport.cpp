@@ -49,6 +49,9 @@ void Open_Report(const QString& ReportFile, const QString& DBName, const rt::Var
 {
     rptCurrent().reset();
     rptCurrent() = report::ReportEngine().OpenReport(ReportFile, 1);
+    // The component's open connection: a print reads what the save just wrote without opening
+    // the database again.
+    rptCurrent()->SetConnection(SharedConnection());
     Prepare_Report(*rptCurrent(), DBName, Params);
 }
 

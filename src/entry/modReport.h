@@ -18,7 +18,8 @@ std::shared_ptr<qm::report::Report>& rptCurrent();
 
 // Opens `ReportFile` (a name the report folder resolves) into rptCurrent, sets its company text to
 // strCompany, re-points every table at `DBName` with the context's log-on, and gives the
-// parameter fields `Params` in order. The engine's errors reach the caller.
+// parameter fields `Params` in order. It reads on the component's open connection. The engine's
+// errors reach the caller.
 void Open_Report(const QString& ReportFile, const QString& DBName, const qm::rt::VariantList& Params);
 
 // The same preparation for the sub-report `SubreportName` of rptCurrent; error 91 when no report

@@ -7,7 +7,12 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Units.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 using namespace dialogs::test;
 using qm::forms::OptionButton;
@@ -316,6 +321,78 @@ TEST_F(MedTechTest, TwoShowingsForDifferentRequestsShareNothingOfTheFirstRequest
         finish(f);
     });
     EXPECT_EQ(signatory(QStringLiteral("LAB-0002")), (Signatory{QStringLiteral("E1003"), {}, kPathoONeill, true, false}));
+}
+
+// What a showing shows: every control's text, choice, visibility, state and place, and the
+// window's size and title. (Which control the desktop focuses depends on the window object, which
+// a shared dialog always kept.)
+QStringList lookOf(Form& f)
+{
+    QStringList out{QStringLiteral("window %1x%2 %3").arg(f.width()).arg(f.height()).arg(f.windowTitle())};
+    QList<QWidget*> widgets = f.findChildren<QWidget*>();
+    std::sort(widgets.begin(), widgets.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    for (QWidget* w : widgets) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString line = QStringLiteral("%1 visible=%2 enabled=%3 at=%4,%5 %6x%7")
+                           .arg(w->objectName()).arg(w->isVisibleTo(&f)).arg(w->isEnabled())
+                           .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            line += QStringLiteral(" text=") + box->text() + QStringLiteral(" readOnly=%1").arg(box->isReadOnly());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            line += QStringLiteral(" text=%1 checked=%2 exclusive=%3").arg(button->text()).arg(button->isChecked()).arg(button->autoExclusive());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            line += QStringLiteral(" text=") + label->text();
+        out << line;
+    }
+    return out;
+}
+
+// The shared dialog keeps its controls from showing to showing; whatever a showing, its user and
+// its caller did to them, the next showing looks as a dialog made for it alone.
+TEST_F(MedTechTest, EveryShowingLooksAsAFreshDialogsFirst)
+{
+    working(QStringLiteral("LAB-0001"), QStringLiteral("E1001"));
+    dlg().setShowPaperSizeOption(true);
+    dlg().setNewFormat(true);
+    show(QStringLiteral("LAB-0001"), [](Form& f) {
+        setText(f, "txtPathologist", QStringLiteral("Typed over"));
+        EXPECT_TRUE(clickIn(f, QStringLiteral("optPaperSize"), 2));
+        f.Control(QStringLiteral("cmdMedtect2")).setFocus();
+        f.Control<OptionButton>(QStringLiteral("optPaperSize"), 0).setAutoExclusive(false);
+        f.Control(QStringLiteral("cmdPathologist")).setEnabled(false);
+        f.Control(QStringLiteral("Label2")).setVisible(false);
+        f.Control<qm::forms::Label>(QStringLiteral("lblRequestTitle")).setText(QStringLiteral("Changed"));
+        finish(f);
+    });
+    ASSERT_EQ(dlg().PaperSize(), QStringLiteral("N"));
+
+    struct Case {
+        const char* what;
+        bool paperSize;
+    } cases[] = {{"without the paper size", false}, {"with the paper size", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList shared, fresh;
+        working(QStringLiteral("LAB-0003"), QStringLiteral("E1002"));
+        dlg().setShowPaperSizeOption(c.paperSize);
+        const QString paperSize = dlg().PaperSize();
+        show(QStringLiteral("LAB-0003"), [&](Form& f) {
+            shared = lookOf(f);
+            EXPECT_EQ(dlg().PaperSize(), paperSize); // the option put back told nobody
+            finish(f);
+        });
+
+        frmMedTech alone;
+        alone.setRequestNum(QStringLiteral("LAB-0003"));
+        alone.setShowPaperSizeOption(c.paperSize);
+        expect(QStringLiteral("frmMedTech"), [&](Form& f) {
+            fresh = lookOf(f);
+            finish(f);
+        });
+        alone.ShowModal();
+        EXPECT_EQ(shared, fresh);
+    }
 }
 
 TEST_F(MedTechTest, AFailedFinishRecordsNothingAndKeepsTheDialog)

@@ -6,6 +6,7 @@
 
 #include "entry/modMain.h"
 #include "entry/modReport.h"
+#include "platform/data/Connection.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -182,6 +183,34 @@ TEST_F(ReportProceduresTest, DirectPrintWritesThePagesAndLeavesNoReportOpen)
     EXPECT_FALSE(text.contains(QStringLiteral("IGNORED")));
     EXPECT_FALSE(text.contains(QStringLiteral("SANTOS")));
     EXPECT_FALSE(text.contains(kPassword));
+}
+
+// A print reads on the component's connection, so it sees what that connection has written and
+// not yet committed; once that connection is closed, a print opens its own.
+TEST_F(ReportProceduresTest, PrintsReadOnTheComponentsOpenConnection)
+{
+    ScriptedUser user;
+    auto cn = std::make_shared<data::Connection>();
+    cn->Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + s_folder);
+    modMain::SetConnection(cn);
+    cn->BeginTrans();
+    cn->Execute(QStringLiteral("UPDATE tbSampleRows SET ExamName = ? WHERE RequestNum = ? AND LineNo = ?"),
+                {"Haemoglobin", "R-1001", 1});
+    openSample();
+    modMain::Show_Report(false, QStringLiteral("Sample Result"), true);
+    QString text = printedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Haemoglobin 141.00 g/L"))) << text.toStdString();
+    cn->RollbackTrans();
+    cn->Close();
+
+    for (const QString& file : printedFiles())
+        QFile::remove(QDir(prints).filePath(file));
+    openSample();
+    modMain::Show_Report(false, QStringLiteral("Sample Result"), true);
+    text = printedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Hemoglobin 141.00 g/L"))) << text.toStdString();
+    modMain::SetConnection(nullptr);
+    EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
 }
 
 TEST_F(ReportProceduresTest, PreviewShowsTheReportFittedUnderTheTitle)

@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QToolButton>
+#include <sqlite3.h>
 
 using namespace entry::test;
 using namespace qm::forms;
@@ -94,6 +95,48 @@ TEST_F(ReadingTest, WorksOnAFullDisk)
     openSearchAndPrint();
     EXPECT_EQ(faultvfs::counts().writes, 0);
     EXPECT_EQ(faultvfs::counts().syncs, 0);
+}
+
+
+// A load's reads share one read, so the file is locked once for them; but a message box ends it,
+// and a write of the load commits at once: another workstation's save never waits on a
+// technologist reading a message.
+TEST_F(ReadingTest, ALoadsReadLetsOtherSavesThroughWhileAUserReadsAndWhenItWrites)
+{
+    if (qm::test::PgServer::chosenForTests())
+        GTEST_SKIP() << "the embedded file's locks";
+    sqlite3* other = qm::data::openSqliteFile(qm::data::databaseFile(folder), false);
+    sqlite3_busy_timeout(other, 0); // a save that would have to wait fails at once
+    const auto otherSaves = [other] {
+        const bool saved = sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE tbHospitalInfo SET Title = Title; COMMIT;",
+                                        nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!sqlite3_get_autocommit(other))
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        return saved;
+    };
+    struct Answering final : Interaction {
+        std::function<void()> then;
+        int messageBox(const MessageRequest&) override { then(); return vbOK; }
+        void showModal(Form&) override { then(); }
+    } desk;
+    bool savedWhileShown = false;
+    desk.then = [&] { savedWhileShown = otherSaves(); };
+    Interaction* previous = setInteraction(&desk);
+    {
+        const modMain::LoadReads reads;
+        const auto title = [&] { return scalar(QStringLiteral("SELECT Title FROM Patient_Data..tbHospitalInfo")); };
+        title();
+        EXPECT_FALSE(otherSaves()); // the load's read is held between its statements
+        MsgBox(QStringLiteral("Request number X was not found."));
+        EXPECT_TRUE(savedWhileShown);
+        title();
+        exec(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Title = Title"));
+        EXPECT_TRUE(otherSaves());
+        title();
+    }
+    EXPECT_TRUE(otherSaves());
+    setInteraction(previous);
+    sqlite3_close(other);
 }
 
 } // namespace

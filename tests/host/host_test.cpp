@@ -1,8 +1,10 @@
 // The host program as a user runs it: the demo set-up in a data folder of its own, the private
 // settings written beside it, the list of demo requests, and the option checks.
 #include "platform/data/Connection.h"
+#include "platform/data/ServerDatabaseBuilder.h"
 #include "platform/runtime/Conversions.h"
 #include "support/Files.h"
+#include "support/PgServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +202,35 @@ TEST_F(HostTest, AConnectionThatCannotBeMadeIsToldOnStandardErrorToo)
     const HostRun run = host({QStringLiteral("--request"), QStringLiteral("LAB-0001"), QStringLiteral("--exit-when-shown")}, env);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Run-time error"))) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("\"Quenmoor host\""))) << run.out.toStdString(); // and in its dialog
+}
+
+// The PostgreSQL client library and its chain load only into a host whose settings name a server.
+TEST_F(HostTest, TheServerLibraryLoadsOnlyWhenTheSettingsNameAServer)
+{
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files")); // the loader lists what it loads
+    const QStringList open{QStringLiteral("--request"), QStringLiteral("LAB-0456"), QStringLiteral("--exam-id"),
+                           QStringLiteral("589"), QStringLiteral("--exit-when-shown")};
+    HostRun run = host(QStringList{QStringLiteral("--demo")} + open, env);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmPanel"))) << run.out.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("libpq.so"))) << "the embedded database loaded libpq";
+
+    const qm::test::PgServer& server = qm::test::PgServer::instance();
+    qm::data::BuildServerDatabase(server.connectionString(), QStringLiteral(QM_SOURCE_DIR "/database"), true, {}, true);
+    const QString config = home.filePath(QStringLiteral("server"));
+    QDir().mkpath(config);
+    {
+        QFile ini(config + QStringLiteral("/Halvek Current User.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Connection]\nServer=%1\nUser=%2\nPassword=%3\n")
+                      .arg(server.server(), qm::test::PgServer::user(), qm::test::PgServer::password())
+                      .toUtf8());
+    }
+    env.insert(QStringLiteral("QUENMOOR_CONFIG_DIR"), config);
+    run = host(open, env);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmPanel"))) << run.out.toStdString() << run.err.right(2000).toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("libquenmoor_pg.so")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("libpq.so")));
 }
 
 TEST_F(HostTest, DemoShowsTheListOfRequests)

@@ -25,6 +25,11 @@ public:
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;
     virtual bool inTransaction() const = 0;
+
+    // Reads sharing one read transaction (see Connection::ShareReads). An engine whose reads
+    // take no lock of their own needs none of it.
+    virtual void shareReads(bool) {}
+    virtual void pauseSharedReads(bool) {}
 };
 
 } // namespace qm::data

@@ -2,7 +2,7 @@
 
 #include "platform/data/Backend.h"
 #include "platform/data/ConnectionString.h"
-#include "platform/data/PostgresBackend.h"
+#include "platform/data/ServerBackendModule.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -15,15 +15,23 @@ namespace {
 [[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
 
 // The backend for a data source: a folder is the embedded database; a host name (or the folder
-// of a server's socket) is the PostgreSQL server.
+// of a server's socket) is the PostgreSQL server, whose library is loaded only then.
 std::unique_ptr<Backend> openBackend(const ConnectionString& cs)
 {
     const QString source = cs.dataSource().trimmed();
     if (source.isEmpty())
         fail(QStringLiteral("No database server or folder is named in the connection settings."));
-    if (PgTarget target; parsePgTarget(source, &target))
-        return PostgresBackend::open(cs);
     const QFileInfo info(source);
+    if (info.isDir() && QFileInfo::exists(databaseFile(source)))
+        return SqliteBackend::openFolder(source);
+    // Whether anything else names a server is the server backend's to say.
+    QString whyNot;
+    const ServerBackendModule* server = LoadServerBackend(&whyNot);
+    if (server && server->namesServer(source))
+        return server->open(cs);
+    if (!server && !info.isDir())
+        fail(QStringLiteral("Database server or folder '%1' cannot be reached: the server support could not be "
+                            "loaded (%2).").arg(source, whyNot));
     if (info.isDir())
         return SqliteBackend::openFolder(source);
     if (info.exists())
@@ -112,6 +120,18 @@ void Connection::RollbackTrans()
 }
 
 bool Connection::InTransaction() const { return m_backend && m_backend->inTransaction(); }
+
+void Connection::ShareReads(bool on)
+{
+    if (m_backend)
+        m_backend->shareReads(on);
+}
+
+void Connection::PauseSharedReads(bool on)
+{
+    if (m_backend)
+        m_backend->pauseSharedReads(on);
+}
 
 QString Connection::DefaultDatabase() const
 {

@@ -61,6 +61,14 @@ public:
     void RollbackTrans(); // error when none is open
     bool InTransaction() const;
 
+    // While on (the calls nest), the statements that only read share one read transaction
+    // outside the caller's transactions, so the embedded file is locked once for them and not
+    // for each: it begins at the first read and ends at a statement that writes, at BeginTrans,
+    // at a pause and when the last one is turned off. A pause (nesting too) ends it and keeps
+    // every read on its own until it is over: no lock may stay held while a user reads a message.
+    void ShareReads(bool on);
+    void PauseSharedReads(bool on);
+
     // The catalog named by the connection string (LABORATORY for the component).
     QString DefaultDatabase() const;
 

@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -543,6 +544,7 @@ struct SqliteBackend::Script {
     std::vector<Piece> pieces;
     bool complete = false;
     int placeholders = 0;
+    int readOnly = -1; // 1 when every statement only reads; -1 before it is known
 
     ~Script()
     {
@@ -866,6 +868,11 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
     if (script.placeholders != static_cast<int>(params.size()))
         fail(QStringLiteral("%1 has %2 placeholders for %3 values.")
                  .arg(what).arg(script.placeholders).arg(params.size()));
+    if (m_readShares > 0 && !m_inTransaction) {
+        if (script.readOnly < 0)
+            script.readOnly = prepareWhole(m_db, script) && onlyReads(script) ? 1 : 0;
+        beforeStatement(script.readOnly == 1);
+    }
     std::vector<SqlValue> values;
     values.reserve(params.size());
     for (const rt::Variant& v : params)
@@ -925,8 +932,12 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     // workstations saving together queue on the busy timeout; one that only reads takes a read
     // lock for its statements and writes nothing, so that it works beside a saving workstation
     // and on a full disk (several statements share one read, a single one is a read by itself).
+    if (m_readShares > 0 && !m_inTransaction)
+        beforeStatement(proc.readOnly);
     enum { Savepoint, Own, Reading, Single, InTransaction } mode = Single;
-    if (!sqlite3_get_autocommit(m_db))
+    if (m_sharedReadOpen)
+        mode = Single; // only reads: beforeStatement ended the shared read for any other
+    else if (!sqlite3_get_autocommit(m_db))
         mode = m_wholeOrNothing ? InTransaction : Savepoint;
     else if (!proc.readOnly)
         mode = Own;
@@ -980,8 +991,43 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     return result;
 }
 
+void SqliteBackend::beforeStatement(bool readOnly)
+{
+    if (m_sharedReadOpen && (!readOnly || m_readPauses > 0))
+        endSharedRead();
+    else if (!m_sharedReadOpen && readOnly && m_readPauses == 0 && sqlite3_get_autocommit(m_db)) {
+        exec("BEGIN DEFERRED", QStringLiteral("Starting a read"));
+        m_sharedReadOpen = true;
+    }
+}
+
+void SqliteBackend::endSharedRead() noexcept
+{
+    if (!m_sharedReadOpen)
+        return;
+    m_sharedReadOpen = false;
+    // A read has nothing to save; SQLite may have ended it already after an error.
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void SqliteBackend::shareReads(bool on)
+{
+    m_readShares = std::max(0, m_readShares + (on ? 1 : -1));
+    if (m_readShares == 0)
+        endSharedRead();
+}
+
+void SqliteBackend::pauseSharedReads(bool on)
+{
+    m_readPauses = std::max(0, m_readPauses + (on ? 1 : -1));
+    if (m_readPauses > 0)
+        endSharedRead();
+}
+
 void SqliteBackend::beginTransaction(bool wholeOrNothing)
 {
+    endSharedRead();
     // IMMEDIATE takes the write lock at once, so two workstations saving together queue on the
     // busy timeout instead of one failing when it upgrades a read lock.
     exec("BEGIN IMMEDIATE", QStringLiteral("Starting a transaction"));

@@ -84,6 +84,8 @@ public:
     void commitTransaction() override;
     void rollbackTransaction() override;
     bool inTransaction() const override { return m_inTransaction; }
+    void shareReads(bool on) override;
+    void pauseSharedReads(bool on) override;
 
     sqlite3* handle() const { return m_db; }
 
@@ -101,11 +103,17 @@ private:
     // errDatabase when it did not, with errCommitUnknown when that cannot be found out. The
     // transaction is over in every case.
     void commitChecked(const QString& what);
+    // Before a statement outside the caller's transaction: a shared read begins for one that
+    // only reads, ends for one that writes.
+    void beforeStatement(bool readOnly);
+    void endSharedRead() noexcept;
 
     sqlite3* m_db = nullptr;
     bool m_inTransaction = false;
     bool m_wholeOrNothing = false; // of the open transaction
     bool m_failed = false;         // a statement of a whole-or-nothing transaction failed
+    int m_readShares = 0, m_readPauses = 0;
+    bool m_sharedReadOpen = false;
     QHash<QString, std::shared_ptr<Script>> m_statements;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;
 };

@@ -10,6 +10,9 @@
 #include "platform/forms/Units.h"
 
 #include <QApplication>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -94,6 +97,14 @@ CommandButton* buttonWith(Form* form, bool CommandButton::*flag)
 
 } // namespace
 
+struct Form::ControlState {
+    QPointer<QWidget> widget;
+    bool hidden = false;
+    bool disabled = false;
+    QRect geometry;
+    std::vector<std::pair<int, QVariant>> properties; // the control's own, beyond QWidget's
+};
+
 Form::Form(QWidget* parent) : QDialog(parent)
 {
     KeyRouter::instance();
@@ -110,24 +121,89 @@ void Form::EnsureLoaded()
     if (m_loaded || m_loading)
         return;
     m_loading = true;
-    try {
-        discardControls();
-        const ComboBox::LayoutScope layout;
-        SetupUi();
-        ApplyDialogFont(*this);
-        Controls_Ready();
-    } catch (...) {
-        m_loading = false;
-        throw;
+    if (!restoreControls()) {
+        try {
+            discardControls();
+            const ComboBox::LayoutScope layout;
+            SetupUi();
+            ApplyDialogFont(*this);
+            Controls_Ready();
+        } catch (...) {
+            m_loading = false;
+            throw;
+        }
+        prepareControls();
+        rememberControls();
     }
-    prepareControls();
     m_loading = false;
     m_loaded = true;
     Form_Load();
 }
 
+void Form::rememberControls()
+{
+    m_madeControls.clear();
+    if (!m_keepControls)
+        return;
+    const int widgetProperties = QWidget::staticMetaObject.propertyCount();
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isWindow())
+            continue;
+        ControlState state{w, w->isHidden(), w->testAttribute(Qt::WA_ForceDisabled), w->geometry(), {}};
+        const QMetaObject* mo = w->metaObject();
+        for (int i = widgetProperties; i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            // A value that cannot be compared (a picture) would be written back every time, and
+            // writing some of them has effects of its own (a label's picture clears its text).
+            if (p.isReadable() && p.isWritable() && p.isStored() && p.metaType().isEqualityComparable())
+                state.properties.emplace_back(i, p.read(w));
+        }
+        m_madeControls.push_back(std::move(state));
+    }
+    m_madeTitle = windowTitle();
+    m_madeSize = size();
+}
+
+bool Form::restoreControls()
+{
+    if (m_madeControls.empty())
+        return false;
+    qsizetype controls = 0;
+    for (QWidget* w : findChildren<QWidget*>())
+        controls += w->isWindow() ? 0 : 1;
+    if (controls != qsizetype(m_madeControls.size()))
+        return false;
+    for (const ControlState& state : m_madeControls)
+        if (!state.widget)
+            return false;
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    // What the window's handlers hear of is what the user and its code do, not this.
+    for (const ControlState& state : m_madeControls) {
+        QWidget* w = state.widget;
+        const QSignalBlocker quiet(w);
+        const QMetaObject* mo = w->metaObject();
+        for (const auto& [index, value] : state.properties) {
+            const QMetaProperty p = mo->property(index);
+            if (p.read(w) != value)
+                p.write(w, value);
+        }
+        if (w->testAttribute(Qt::WA_ForceDisabled) != state.disabled)
+            w->setEnabled(!state.disabled);
+        if (w->geometry() != state.geometry)
+            w->setGeometry(state.geometry);
+    }
+    for (const ControlState& state : m_madeControls)
+        if (state.widget->isHidden() != state.hidden)
+            state.widget->setHidden(state.hidden);
+    setWindowTitle(m_madeTitle);
+    resize(m_madeSize);
+    return true;
+}
+
 void Form::discardControls()
 {
+    m_madeControls.clear();
     delete layout();
     for (QObject* child : children()) {
         auto* w = qobject_cast<QWidget*>(child);
@@ -270,6 +346,7 @@ void Form::Show(int style)
             s.erase(std::remove(s.begin(), s.end(), form), s.end());
         }
     } pop{this};
+    const UserWait wait;
     interaction().showModal(*this);
     if (opener && opener->IsLoaded() && opener->isVisible())
         opener->activate();

@@ -44,6 +44,7 @@
 #include <QDialog>
 #include <QImage>
 #include <functional>
+#include <vector>
 
 namespace qm::forms {
 
@@ -136,6 +137,12 @@ protected:
     virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
     virtual void Form_KeyUp(int& KeyCode, int Shift) { (void)KeyCode, (void)Shift; }
 
+    // For a window shown again and again (a shared dialog): the controls SetupUi made are kept
+    // after an unload, and the next load puts them back as SetupUi made them (each control's own
+    // properties, hidden, enabled, geometry; no event fires; no control has the focus) instead
+    // of making them anew. Form_Load still runs at every load. Call it in the constructor.
+    void KeepControlsBetweenShowings() { m_keepControls = true; }
+
     void setVisible(bool visible) override; // showing loads the window first
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +153,8 @@ private:
     QWidget* findControl(const QString& name, int index);
     void discardControls();
     void prepareControls();
+    void rememberControls();
+    bool restoreControls();
     bool unload(int mode);
     void activate();
 
@@ -153,6 +162,11 @@ private:
     bool m_loading = false;
     bool m_keyPreview = false;
     int m_mousePointer = vbDefault;
+    bool m_keepControls = false;
+    struct ControlState;
+    std::vector<ControlState> m_madeControls; // as SetupUi made them, when they are kept
+    QString m_madeTitle;
+    QSize m_madeSize;
 };
 
 } // namespace qm::forms

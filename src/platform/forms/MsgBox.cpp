@@ -99,9 +99,36 @@ Interaction* setInteraction(Interaction* seam)
     return previous;
 }
 
+namespace {
+std::function<void(bool)>& userWaitHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+} // namespace
+
+std::function<void(bool waiting)> setUserWaitHook(std::function<void(bool waiting)> hook)
+{
+    std::swap(userWaitHook(), hook);
+    return hook;
+}
+
+UserWait::UserWait()
+{
+    if (userWaitHook())
+        userWaitHook()(true);
+}
+
+UserWait::~UserWait()
+{
+    if (userWaitHook())
+        userWaitHook()(false);
+}
+
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     MessageRequest request{prompt, title.isEmpty() ? kComponentName : title, style};
+    const UserWait wait;
     return interaction().messageBox(request);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/Constants.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -43,6 +44,18 @@ public:
 Interaction& interaction();
 // Installs `seam` (nullptr: the desktop again); returns the one it replaced.
 Interaction* setInteraction(Interaction* seam);
+
+// Told with true before a message box or modal window comes up and with false once it is gone,
+// so that nothing stays held while a user reads (a database's read lock). Returns the one replaced.
+std::function<void(bool waiting)> setUserWaitHook(std::function<void(bool waiting)> hook);
+// The hook's two calls around one wait.
+class UserWait {
+public:
+    UserWait();
+    ~UserWait();
+    UserWait(const UserWait&) = delete;
+    UserWait& operator=(const UserWait&) = delete;
+};
 
 // The message box of the windows' code. An empty title is the component's name.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});

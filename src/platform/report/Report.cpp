@@ -481,7 +481,7 @@ std::vector<std::pair<QString, QString>> subreportBodies(const Report& r, Render
 
 QString Report::RenderBodyHtml() const
 {
-    RenderConnections connections;
+    RenderConnections connections(m_connection);
     return RenderBodyHtml(connections);
 }
 
@@ -501,7 +501,7 @@ QString Report::StyleSheet() const
 
 ReportPages Report::Render() const
 {
-    RenderConnections connections;
+    RenderConnections connections(m_connection);
     auto top = std::make_shared<const MData>(
         buildContext(*this, *m_def, ReadTables(*this, connections), subreportBodies(*this, connections)));
     const QString body = bodyHtml(*this, *m_def, *top);

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace qm::data { class Connection; }
+
 namespace qm::report {
 
 class RenderConnections;
@@ -140,6 +142,11 @@ public:
     void SetPageSize(const QString& size);
     QString PageSize() const { return m_pageSize; }
 
+    // The open connection the tables are read on, as the caller's own work sees the database;
+    // without one, or once it is closed, a rendering opens its own from the tables' log-on.
+    // Sub-reports read on their parent's.
+    void SetConnection(std::shared_ptr<data::Connection> connection) { m_connection = std::move(connection); }
+
     // Reads the tables and lays the pages out. Sub-reports render where the layout places them.
     ReportPages Render() const;
     // Writes the rendered pages as one PDF file; the file is replaced whole or not at all.
@@ -175,6 +182,7 @@ private:
     std::vector<ParameterField> m_parameters;
     std::vector<std::unique_ptr<Report>> m_subreports;
     std::unique_ptr<ReportDefinition> m_def;
+    std::shared_ptr<data::Connection> m_connection;
 };
 
 // "OTHERDB.dbo.tbX" re-pointed to "LABORATORY" is "LABORATORY.dbo.tbX": the database name

@@ -100,11 +100,13 @@ QString connectionString(const DatabaseTable& t)
 
 } // namespace
 
-RenderConnections::RenderConnections() = default;
+RenderConnections::RenderConnections(std::shared_ptr<data::Connection> open) : m_given(std::move(open)) {}
 RenderConnections::~RenderConnections() = default;
 
 data::Connection& RenderConnections::forTable(const DatabaseTable& table)
 {
+    if (m_given && m_given->State() == 1)
+        return *m_given;
     const QStringList key{table.LogOnServer(), table.LogOnDatabase(), table.LogOnUser(), TableConnections::password(table)};
     auto& cn = m_open[key];
     if (!cn) {

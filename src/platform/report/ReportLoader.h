@@ -67,16 +67,17 @@ struct TableQuery {
 TableQuery BuildTableQuery(const DatabaseTable& table, const Report& report);
 
 // The connections of one rendering, one per log-on: a report and its sub-reports share them, so
-// that a print opens each database once.
+// that a print opens each database once. Given an open connection, every table reads on it.
 class RenderConnections {
 public:
-    RenderConnections();
+    explicit RenderConnections(std::shared_ptr<data::Connection> open = {});
     ~RenderConnections();
     RenderConnections(const RenderConnections&) = delete;
     RenderConnections& operator=(const RenderConnections&) = delete;
     data::Connection& forTable(const DatabaseTable& table);
 
 private:
+    std::shared_ptr<data::Connection> m_given;
     std::map<QStringList, std::unique_ptr<data::Connection>> m_open;
 };
 

@@ -10,15 +10,63 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <ctime>
+#include <sys/stat.h>
+
 namespace qm::settings {
 
 namespace {
 
-// The files read while a ReadOnce lives; empty and unused otherwise.
-int g_readOnceDepth = 0;
-QHash<QString, QStringList>& readCopies()
+// What identifies one content of a file on disk: a write through SaveSetting replaces the file
+// (a new inode), an editor's write in place changes its size or its times.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    bool operator==(const FileStamp& o) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+               && same(modified, o.modified) && same(changed, o.changed);
+    }
+};
+
+FileStamp stampOf(const QString& path)
 {
-    static QHash<QString, QStringList> copies;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return FileStamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// File times advance in coarse ticks: a second write in place within the tick of the first keeps
+// its stamp. A file changed that lately is read again until its stamp has aged.
+bool settled(const FileStamp& stamp)
+{
+    if (!stamp.exists)
+        return true;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double age = double(now.tv_sec - stamp.changed.tv_sec) + double(now.tv_nsec - stamp.changed.tv_nsec) * 1e-9;
+    return age > 0.1;
+}
+
+// The lines of every settings file read, kept while the file on disk stays the same. While a
+// ReadOnce lives, a file once read is not looked at again, so one request sees one set of values.
+struct FileCopy {
+    bool read = false;
+    bool settled = false; // read when its stamp had aged
+    FileStamp stamp;
+    QStringList lines;
+    quint64 lookedAtIn = 0; // the ReadOnce that last looked at the file; 0 for none
+};
+int g_readOnceDepth = 0;
+quint64 g_readOnceRound = 0;
+QHash<QString, FileCopy>& fileCopies()
+{
+    static QHash<QString, FileCopy> copies;
     return copies;
 }
 
@@ -33,15 +81,27 @@ QStringList readFile(const QString& path)
     return QString::fromUtf8(f.readAll()).split(lineEnd);
 }
 
-QStringList readLines(const QString& path)
+const QStringList& readLines(const QString& path)
 {
-    if (g_readOnceDepth == 0)
-        return readFile(path);
-    auto& copies = readCopies();
-    auto it = copies.find(path);
-    if (it == copies.end())
-        it = copies.insert(path, readFile(path));
-    return *it;
+    FileCopy& copy = fileCopies()[path];
+    if (g_readOnceDepth > 0 && copy.lookedAtIn == g_readOnceRound)
+        return copy.lines;
+    // The stamp is taken before the read: a write between the two makes the next look read again.
+    const FileStamp now = stampOf(path);
+    if (!copy.read || !copy.settled || !(copy.stamp == now)) {
+        copy.settled = settled(now);
+        copy.lines = now.exists ? readFile(path) : QStringList();
+        copy.stamp = now;
+        copy.read = true;
+    }
+    copy.lookedAtIn = g_readOnceDepth > 0 ? g_readOnceRound : 0;
+    return copy.lines;
+}
+
+// A save replaces the file: the next read takes it from disk.
+void forgetCopy(const QString& path)
+{
+    fileCopies().remove(path);
 }
 
 bool isSectionLine(const QString& line, QString* name)
@@ -148,21 +208,22 @@ void SaveSetting(const QString& application, const QString& section, const QStri
     if (!files::MakePrivatePath(SettingsFolder()))
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot create the settings folder ") + SettingsFolder());
     QString error;
-    if (!files::WriteWholeFile(SettingsFile(application), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error))
+    if (!files::WriteWholeFile(SettingsFile(application), (lines.join(QLatin1Char('
+')) + QLatin1Char('
+')).toUtf8(), &error))
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file %1: %2").arg(SettingsFile(application), error));
-    if (g_readOnceDepth > 0)
-        readCopies().insert(SettingsFile(application), lines);
+    forgetCopy(SettingsFile(application));
 }
 
 ReadOnce::ReadOnce()
 {
-    ++g_readOnceDepth;
+    if (g_readOnceDepth++ == 0)
+        ++g_readOnceRound;
 }
 
 ReadOnce::~ReadOnce()
 {
-    if (--g_readOnceDepth == 0)
-        readCopies().clear();
+    --g_readOnceDepth;
 }
 
 } // namespace qm::settings

@@ -5,7 +5,11 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
 
 using namespace qm::settings;
 
@@ -51,6 +55,43 @@ TEST(Settings, NoLineEndIsPartOfAValue)
         EXPECT_EQ(GetSetting("App", "Connection", "Server"), QString("/srv/lab "));
         EXPECT_EQ(GetSetting("App", "Connection", "User"), QString("   "));
         EXPECT_EQ(GetSetting("App", "Connection", "UserName"), QString("lab"));
+    }
+}
+
+// Values are kept between reads; whatever changes the file on disk, the next read sees it.
+TEST(Settings, EveryChangeOfTheFileIsSeen)
+{
+    const auto inPlace = [](const QByteArray& text) {
+        QFile f(SettingsFile("App"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        f.write(text);
+    };
+    const auto replaced = [](const QByteArray& text) {
+        writeFile(SettingsFile("App") + ".new", text);
+        ASSERT_EQ(::rename(QFile::encodeName(SettingsFile("App") + ".new").constData(),
+                           QFile::encodeName(SettingsFile("App")).constData()), 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString seen;
+    } cases[] = {
+        {"written in place, same size", [&] { inPlace("[C]\nServer=/b\n"); }, "/b"},
+        {"written in place, longer", [&] { inPlace("[C]\nServer=/longer\n"); }, "/longer"},
+        {"replaced", [&] { replaced("[C]\nServer=/c\n"); }, "/c"},
+        {"removed", [] { QFile::remove(SettingsFile("App")); }, "none"},
+        {"saved", [] { SaveSetting("App", "C", "Server", "/d"); }, "/d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempConfig cfg;
+        writeFile(SettingsFile("App"), "[C]\nServer=/a\n");
+        EXPECT_EQ(GetSetting("App", "C", "Server", "none"), QString("/a"));
+        // The same once the file is old enough for its times to tell every later write.
+        QThread::msleep(150);
+        EXPECT_EQ(GetSetting("App", "C", "Server", "none"), QString("/a"));
+        c.change();
+        EXPECT_EQ(GetSetting("App", "C", "Server", "none"), c.seen);
     }
 }
 
