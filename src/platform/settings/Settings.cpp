@@ -208,9 +208,7 @@ void SaveSetting(const QString& application, const QString& section, const QStri
     if (!files::MakePrivatePath(SettingsFolder()))
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot create the settings folder ") + SettingsFolder());
     QString error;
-    if (!files::WriteWholeFile(SettingsFile(application), (lines.join(QLatin1Char('
-')) + QLatin1Char('
-')).toUtf8(), &error))
+    if (!files::WriteWholeFile(SettingsFile(application), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error))
         rt::raise(rt::errInvalidCall, QStringLiteral("Cannot write the settings file %1: %2").arg(SettingsFile(application), error));
     forgetCopy(SettingsFile(application));
 }
