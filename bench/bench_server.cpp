@@ -188,12 +188,14 @@ void BM_Save(benchmark::State& state)
     d.prepareProcedure("logbook", "LABORATORY/Lab_ResultEntryDLL_SaveToLogbook.sql");
     d.prepareProcedure("row", "LABORATORY/Lab_FormMaker_SaveResultWithNormalValues.sql");
     d.prepareProcedure("verify", "LABORATORY/LAB_Save_VerifyResults.sql");
+    d.prepare("mark", "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())", 1);
+    long marks = 0;
     const QByteArray request = kRequest.toUtf8();
     const char* whenText = "2026-12-27 09:15:00";
     interleaved(
         state, "save",
         [&] {
-            cn.BeginTrans();
+            cn.BeginTrans(Connection::OnFailure::RollBackAll); // as a window's save
             cn.CallProcedure(QStringLiteral("LABORATORY..Lab_ResultEntryDLL_SaveToLogbook"),
                              {kRequest, QString(), QStringLiteral("E1001"), when, when, QStringLiteral("S26-0909")});
             for (const auto& row : kRowArgs)
@@ -221,6 +223,9 @@ void BM_Save(benchmark::State& state)
                                "2026-12-27 10:00:00"});
             }
             d.run("verify0", {request.constData(), "E1002"});
+            // The commit's mark, by which a lost answer to COMMIT is found out.
+            d.exec("DELETE FROM laboratory.sys_commits WHERE made < now() - interval '1 day'");
+            d.run("mark", {QByteArray::number(++marks).constData()});
             d.exec("COMMIT");
         });
 }
