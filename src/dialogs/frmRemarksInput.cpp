@@ -22,7 +22,6 @@ namespace {
 const com::Registration registration(QStringLiteral("frmRemarksInput"),
                                      [] { return std::make_unique<frmRemarksInput>(); });
 
-rt::Date toTheMinute(const rt::Date& d) { return rt::CDate(rt::Format(d, QStringLiteral("mm/dd/yyyy HH:mm AM/PM"))); }
 
 // A date picker's day and a time picker's time as one moment, to the minute.
 rt::Date joined(const forms::DTPicker& date, const forms::DTPicker& time)
@@ -81,7 +80,7 @@ void frmRemarksInput::Form_Load()
     const RequestContext& c = modMain::ctx();
     if (c.blnEditMode || c.blnVerifyMode) {
         ui->dtReportDate->setValue(c.dtResultDate);
-        ui->dtReportTime->setValue(toTheMinute(c.dtResultDate));
+        ui->dtReportTime->setValue(rt::toMinute(c.dtResultDate));
         ui->dtSubmitted->setValue(c.dtSampleSubmitted);
         ui->dtSubmittedTime->setValue(c.dtSampleSubmitted);
         ui->dtLRADate->setValue(c.dtLRALogbookTime);

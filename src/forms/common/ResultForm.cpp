@@ -376,11 +376,6 @@ const PairPickers kPairs[] = {
 
 } // namespace
 
-rt::Date toMinute(const rt::Date& d)
-{
-    return rt::Date::fromParts(rt::Year(d), rt::Month(d), rt::Day(d), rt::Hour(d), rt::Minute(d));
-}
-
 void Show_Moment(DTPicker& date, DTPicker& time, const rt::Date& moment)
 {
     date.setValue(moment);

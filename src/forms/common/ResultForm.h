@@ -38,6 +38,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/runtime/Date.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Variant.h"
 
 #include <QStringList>
@@ -49,7 +50,7 @@ struct HcodeResultRow;
 namespace qm::forms { class DTPicker; }
 
 // A moment to the minute, as the entry pickers hold it.
-qm::rt::Date toMinute(const qm::rt::Date& d);
+using qm::rt::toMinute;
 // A date picker and its time picker set to one moment.
 void Show_Moment(qm::forms::DTPicker& date, qm::forms::DTPicker& time, const qm::rt::Date& moment);
 // A stored moment into the pair, to the minute; a Null leaves the pickers as they are.

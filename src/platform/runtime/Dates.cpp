@@ -233,6 +233,7 @@ int Month(Date d) { return SplitDate(d).month; }
 int Day(Date d) { return SplitDate(d).day; }
 int Hour(Date d) { return SplitDate(d).hour; }
 int Minute(Date d) { return SplitDate(d).minute; }
+Date toMinute(Date d) { return Date::fromParts(Year(d), Month(d), Day(d), Hour(d), Minute(d)); }
 int Second(Date d) { return SplitDate(d).second; }
 int Weekday(Date d) { return SplitDate(d).weekday; }
 int Year(const Variant& v) { return Year(CDate(v)); }

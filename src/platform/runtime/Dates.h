@@ -49,6 +49,9 @@ int Hour(const Variant& v);
 int Minute(const Variant& v);
 int Second(const Variant& v);
 
+// The moment without its seconds, as the pickers show and the windows save one.
+Date toMinute(Date d);
+
 Date DateValue(const Variant& v); // the date part of CDate(v)
 Date TimeValue(const Variant& v); // the time part of CDate(v), on day 0
 
