@@ -1,5 +1,8 @@
 #include "support/SmallDisk.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 
 #include <csignal>
@@ -65,4 +68,9 @@ void SmallDisk::empty()
     }
     if (m_mounted)
         ::unlink((QFile::encodeName(m_dir.path()) + kFiller).constData());
+}
+
+QString SmallDisk::reason() const
+{
+    return QString::fromLocal8Bit(std::strerror(m_mounted ? ENOSPC : EFBIG));
 }

@@ -14,6 +14,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     bool mounted() const { return m_mounted; }
+    // The system's reason for a failed write there, in the machine's language.
+    QString reason() const;
     // Takes the room left (or turns the size limit on).
     void fill();
     // Gives the room back (or turns the limit off).

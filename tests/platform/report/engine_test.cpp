@@ -497,7 +497,7 @@ TEST_F(ReportTest, APrintOnAFullDiskFailsAndLeavesNoPartOfAFile)
     QDir().mkpath(disk.path() + QStringLiteral("/prints"));
 
     disk.fill();
-    const QString reason = disk.mounted() ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+    const QString reason = disk.reason();
     for (const auto& write : std::vector<std::function<void()>>{[&] { r->ExportPdf(old); }, [&] { r->PrintOut(false); }}) {
         try {
             write();

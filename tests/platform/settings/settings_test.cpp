@@ -159,8 +159,7 @@ TEST(Settings, ASaveOnAFullDiskFailsAndKeepsTheOldFile)
         ADD_FAILURE() << "the save reported success";
     } catch (const qm::rt::RuntimeError& e) {
         EXPECT_TRUE(e.description().startsWith(QStringLiteral("Cannot write the settings file"))) << e.description().toStdString();
-        EXPECT_TRUE(e.description().contains(disk.mounted() ? QStringLiteral("No space left on device")
-                                                            : QStringLiteral("File too large")))
+        EXPECT_TRUE(e.description().contains(disk.reason()))
             << e.description().toStdString();
     }
     disk.empty();
