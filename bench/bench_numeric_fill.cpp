@@ -158,7 +158,9 @@ void BM_Fill(benchmark::State& state)
     bench::Rounds& rounds = bench::allRounds()["fill"];
     for (auto _ : state) {
         reset();
-        state.SetIterationTime(rounds.run({{"window", [&] { w.Fill_Results(); }}, {"same calls directly", direct}}));
+        // Both as a window's load runs them: in one read of the database.
+        state.SetIterationTime(rounds.run({{"window", [&] { const modMain::LoadReads reads; w.Fill_Results(); }},
+                                           {"same calls directly", [&] { const modMain::LoadReads reads; direct(); }}}));
     }
     benchmark::DoNotOptimize(sink);
     if (g.Rows() != kTests + 1 || g.TextMatrix(kTests, frmWithNormalValues::colSNValue).isEmpty())
