@@ -284,7 +284,7 @@ TEST_F(ShowTest, ARequestWithoutAPatientRowOpensNothingAndSaysWhich)
 TEST_F(ShowTest, CodesWithoutAWindowShowTheMessageAndOpenNothing)
 {
     ScopedWindow numeric("frmWithNormalValues");
-    qm::com::UnregisterClass("frmStool"); // its window is not built yet
+    const ScopedRegistration noStool("frmStool", {}); // codes of a window that is not there
     const char* requests[] = {"U-XL1", "U-XL2", "U-XL3", "U-XL4", "U-XL5", "U-XL6", "U-XL7", "U-XL8"};
     for (const char* request : requests) {
         const size_t before = user.messages().size();
@@ -329,19 +329,20 @@ TEST_F(ShowTest, AHospitalWithoutACompanyFailsBeforeAnyWindow)
 
 TEST_F(ShowTest, WindowFailuresReachTheHost)
 {
-    // Registered under a window's name but no window.
-    qm::com::RegisterClass("frmCS", [] { return std::make_unique<QObject>(); });
-    EXPECT_EQ(errorNumberOf([&] { entry->Show_ResultEntry("LAB-0006", 0); }), qm::rt::errTypeMismatch);
-    qm::com::UnregisterClass("frmCS");
-
-    // A window without Fill_Results.
-    qm::com::RegisterClass("frmFecalysis", [] {
-        auto f = std::make_unique<Form>();
-        f->setObjectName("frmFecalysis");
-        return f;
-    });
-    EXPECT_EQ(errorNumberOf([&] { entry->Show_ResultEntry("LAB-0005", 0); }), qm::rt::errNoSuchMember);
-    qm::com::UnregisterClass("frmFecalysis");
+    {
+        // Registered under a window's name but no window.
+        const ScopedRegistration notAWindow("frmCS", [] { return std::make_unique<QObject>(); });
+        EXPECT_EQ(errorNumberOf([&] { entry->Show_ResultEntry("LAB-0006", 0); }), qm::rt::errTypeMismatch);
+    }
+    {
+        // A window without Fill_Results.
+        const ScopedRegistration noFill("frmFecalysis", [] {
+            auto f = std::make_unique<Form>();
+            f->setObjectName("frmFecalysis");
+            return f;
+        });
+        EXPECT_EQ(errorNumberOf([&] { entry->Show_ResultEntry("LAB-0005", 0); }), qm::rt::errNoSuchMember);
+    }
 
     // A window whose start-up fails is neither filled nor shown.
     ScopedWindow histopath("frmHistopath");

@@ -76,19 +76,40 @@ protected:
     }
 };
 
-// Registers the test window under `name` for the life of the object.
-class ScopedWindow {
+// Registers `factory` under `name` (none: takes the name's registration away) for the life of the
+// object, and gives back what was registered before, so that later tests find the real windows.
+class ScopedRegistration {
 public:
-    explicit ScopedWindow(const QString& name) : m_name(name)
+    ScopedRegistration(const QString& name, qm::com::Factory factory)
+        : m_name(name), m_previous(qm::com::RegisteredFactory(name))
     {
-        qm::com::RegisterClass(name, [name] { return std::make_unique<TestResultWindow>(name); });
+        if (factory)
+            qm::com::RegisterClass(name, std::move(factory));
+        else
+            qm::com::UnregisterClass(name);
     }
-    ~ScopedWindow() { qm::com::UnregisterClass(m_name); }
-    ScopedWindow(const ScopedWindow&) = delete;
-    ScopedWindow& operator=(const ScopedWindow&) = delete;
+    ~ScopedRegistration()
+    {
+        if (m_previous)
+            qm::com::RegisterClass(m_name, m_previous);
+        else
+            qm::com::UnregisterClass(m_name);
+    }
+    ScopedRegistration(const ScopedRegistration&) = delete;
+    ScopedRegistration& operator=(const ScopedRegistration&) = delete;
 
 private:
     QString m_name;
+    qm::com::Factory m_previous;
+};
+
+// The test window under `name` for the life of the object.
+class ScopedWindow : public ScopedRegistration {
+public:
+    explicit ScopedWindow(const QString& name)
+        : ScopedRegistration(name, [name] { return std::make_unique<TestResultWindow>(name); })
+    {
+    }
 };
 
 } // namespace entry::test

@@ -42,6 +42,13 @@ void UnregisterClass(const QString& name)
     registry().erase(name.toLower());
 }
 
+Factory RegisteredFactory(const QString& name)
+{
+    std::lock_guard lock(registryMutex());
+    const auto it = registry().find(name.toLower());
+    return it == registry().end() ? Factory() : it->second.factory;
+}
+
 bool IsRegistered(const QString& name)
 {
     std::lock_guard lock(registryMutex());

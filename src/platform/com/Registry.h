@@ -20,6 +20,8 @@ void RegisterClass(const QString& name, Factory factory);
 // Removes a registration; nothing happens when there is none.
 void UnregisterClass(const QString& name);
 bool IsRegistered(const QString& name);
+// The factory registered under `name`; empty when there is none.
+Factory RegisteredFactory(const QString& name);
 QStringList RegisteredNames();
 
 // A new object of that name; error 429 when nothing is registered under it.
