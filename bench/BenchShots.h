@@ -275,7 +275,7 @@ public:
             sql.erase(0, sql.find_first_not_of(" \t\r\n"));
             // The commit record's token is new for every save: bound, as the layer binds it.
             if (sql.rfind(kCommitRecord, 0) == 0)
-                sql = std::string(kCommitRecord) + "VALUES (?, julianday('now'))";
+                sql = kBoundCommitRecord;
             auto& stmt = m_prepared[sql];
             if (!stmt && sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
                 std::fprintf(stderr, "bare SQLite: %s\n  %s\n", sqlite3_errmsg(m_db), sql.c_str());
@@ -313,6 +313,7 @@ public:
 
 private:
     static constexpr const char* kCommitRecord = "INSERT INTO sys_commits (token, made) ";
+    static constexpr const char* kBoundCommitRecord = "INSERT INTO sys_commits (token, made) VALUES (?, julianday('now'))";
     sqlite3* m_db;
     long m_saves = 0;
     std::vector<std::string> m_sql;

@@ -181,14 +181,14 @@ std::vector<DemoRequest> ListDemoRequests()
     cn.Open(laboratoryConnection());
     // A request is saved once its logbook row or its signatories are written, verified once a
     // verification is recorded.
-    auto rs = cn.Execute(QStringLiteral(
-        "SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID, h.WindowName, "
-        "(SELECT count(*) FROM tbLabVerification v WHERE v.RequestNum = r.RequestNum) AS Verifications, "
-        "(SELECT count(*) FROM tbLabLogbook l WHERE l.RequestNum = r.RequestNum) "
-        "+ (SELECT count(*) FROM tbLabResultSignatory s WHERE s.RequestNum = r.RequestNum) AS Saves "
-        "FROM tbLabRequest r JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
-        "JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode "
-        "LEFT JOIN tbHostDemoRequest h ON h.RequestNum = r.RequestNum ORDER BY r.RequestNum"));
+    auto rs = cn.Execute(QStringLiteral(R"sql(
+SELECT r.RequestNum, m.LastName, m.FirstName, e.ExamName, e.FormType, e.ValueType, h.ResultIndex, h.ExamID, h.WindowName,
+       (SELECT count(*) FROM tbLabVerification v WHERE v.RequestNum = r.RequestNum) AS Verifications,
+       (SELECT count(*) FROM tbLabLogbook l WHERE l.RequestNum = r.RequestNum) AS Logbooks,
+       (SELECT count(*) FROM tbLabResultSignatory s WHERE s.RequestNum = r.RequestNum) AS Signatories
+FROM tbLabRequest r JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum
+JOIN BUILD_FILE..tbcoLabExam e ON e.code = r.ExamCode
+LEFT JOIN tbHostDemoRequest h ON h.RequestNum = r.RequestNum ORDER BY r.RequestNum)sql"));
     std::vector<DemoRequest> out;
     for (; !rs->EOF_(); rs->MoveNext()) {
         auto text = [&](const char* f) { return rt::TextOf(rs->Fields(QString::fromLatin1(f))); };
@@ -205,7 +205,7 @@ std::vector<DemoRequest> ListDemoRequests()
             r.window = window;
         if (rt::CLng(rs->Fields(QStringLiteral("Verifications"))) > 0)
             r.status = DemoRequest::Status::Verified;
-        else if (rt::CLng(rs->Fields(QStringLiteral("Saves"))) > 0)
+        else if (rt::CLng(rs->Fields(QStringLiteral("Logbooks"))) > 0 || rt::CLng(rs->Fields(QStringLiteral("Signatories"))) > 0)
             r.status = DemoRequest::Status::Saved;
         out.push_back(r);
     }

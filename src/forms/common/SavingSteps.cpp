@@ -30,15 +30,18 @@ bool hasLogbookRow(const QString& sql, const QString& RequestNum)
     return found;
 }
 
-const QString kSaveRow = QStringLiteral("INSERT INTO Laboratory..tbLabResultSave (RequestNum, SaveCount) VALUES (?, 0) "
-                                        "ON CONFLICT (RequestNum) DO NOTHING");
-// A write that changes nothing: it waits for another workstation's save of the request to end,
-// so that what is read next is what that save committed.
-const QString kSaveRowLock = QStringLiteral("UPDATE Laboratory..tbLabResultSave SET SaveCount = SaveCount WHERE RequestNum = ?");
-const QString kSaveRowRead = QStringLiteral("SELECT SaveCount, EmployeeCode, EmployeeName, Workstation, SavedAt "
-                                            "FROM Laboratory..tbLabResultSave WHERE RequestNum = ?");
-const QString kSaveRowCount = QStringLiteral("UPDATE Laboratory..tbLabResultSave SET SaveCount = ?, EmployeeCode = ?, "
-                                             "EmployeeName = ?, Workstation = ?, SavedAt = getdate() WHERE RequestNum = ?");
+// The request's row of save counts, made at its first save; a write that changes nothing when it is
+// there, so that it waits for another workstation's save of the request to end and what is read
+// next is what that save committed.
+const QString kSaveRow = QStringLiteral(
+    R"sql(INSERT INTO Laboratory..tbLabResultSave (RequestNum, SaveCount) VALUES (?, 0)
+ON CONFLICT (RequestNum) DO UPDATE SET SaveCount = tbLabResultSave.SaveCount)sql");
+const QString kSaveRowRead = QStringLiteral(
+    R"sql(SELECT SaveCount, EmployeeCode, EmployeeName, Workstation, SavedAt FROM Laboratory..tbLabResultSave
+WHERE RequestNum = ?)sql");
+const QString kSaveRowCount = QStringLiteral(
+    R"sql(UPDATE Laboratory..tbLabResultSave SET SaveCount = ?, EmployeeCode = ?, EmployeeName = ?, Workstation = ?,
+SavedAt = getdate() WHERE RequestNum = ?)sql");
 
 // Another workstation saved the request after this window opened it.
 struct SavedElsewhere {
@@ -59,7 +62,6 @@ void checkSaveCount(const QString& RequestNum, std::int32_t loaded)
 {
     data::Connection& cn = cnLab();
     closeResult(cn.Execute(kSaveRow, {RequestNum}));
-    closeResult(cn.Execute(kSaveRowLock, {RequestNum}));
     auto rs = cn.Execute(kSaveRowRead, {RequestNum});
     const std::int32_t count = rt::CLng(rs->Fields(QStringLiteral("SaveCount")));
     if (count != loaded) {
