@@ -51,7 +51,7 @@ TEST_F(StoneTest, EnterMovesOnOnlyFromTheSampleNumberTheMethodAndTheLists)
         auto enterIn = [&w](const char* name, int index = -1) {
             w.Control(QLatin1String(name), index).setFocus();
             ScriptedUser::settle();
-            ScriptedUser::pressKey(w, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             ScriptedUser::settle();
             ScriptedUser::settle();
         };
