@@ -150,8 +150,13 @@ void PgProxy::serve()
                         break;
                     const QByteArray message = p.fromClient.left(total);
                     p.fromClient.remove(0, total);
-                    const bool commit = p.started && message.at(0) == 'Q'
-                        && message.mid(5).trimmed().toUpper().startsWith("COMMIT");
+                    // COMMIT as a simple query, or parsed in a pipeline (after the statement's name).
+                    QByteArray text;
+                    if (p.started && message.at(0) == 'Q')
+                        text = message.mid(5);
+                    else if (p.started && message.at(0) == 'P')
+                        text = message.mid(message.indexOf('\0', 5) + 1);
+                    const bool commit = text.trimmed().toUpper().startsWith("COMMIT");
                     p.started = true;
                     const int armed = commit ? m_armed.exchange(-1) : -1;
                     if (armed == static_cast<int>(Loss::Commit)) {

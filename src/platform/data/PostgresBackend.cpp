@@ -16,6 +16,7 @@
 #include <poll.h>
 
 #include <limits>
+#include <utility>
 
 namespace qm::data {
 
@@ -23,8 +24,10 @@ namespace {
 
 // Saves queue behind one another, as on the embedded database, so that a save which reads a
 // value and writes it back never loses another workstation's save in between.
-constexpr const char* kSaveLock = "SELECT pg_advisory_xact_lock(7170001)";
+constexpr const char* kBeginWithSaveLock = "BEGIN; SELECT pg_advisory_xact_lock(7170001)";
 constexpr int kStatementCacheSize = 400;
+constexpr const char* kOldCommitMarks = "DELETE FROM laboratory.sys_commits WHERE made < now() - interval '1 day'";
+constexpr const char* kCommitMark = "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())";
 // Unqualified names are found in LABORATORY first, then in the other three, as on the embedded
 // database. The statements are short lookups by key: one plan a statement, made once, serves
 // every value (planning a procedure's eleven joins anew for each call costs more than running it).
@@ -73,6 +76,47 @@ struct Result {
     ~Result() { PQclear(r); }
 };
 
+// Statements sent together and answered together, in one round trip; then the connection
+// works one statement at a time again. A connection lost on the way leaves results missing.
+class Pipeline {
+public:
+    explicit Pipeline(PGconn* conn) : m_conn(conn), m_ok(PQenterPipelineMode(conn) == 1) {}
+    ~Pipeline()
+    {
+        for (PGresult* r : m_results)
+            PQclear(r);
+        if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+            PQexitPipelineMode(m_conn);
+    }
+    void send(int sent)
+    {
+        m_ok = m_ok && sent == 1;
+        ++m_sent;
+    }
+    void finish()
+    {
+        m_results.assign(static_cast<size_t>(m_sent), nullptr);
+        if (!m_ok || PQpipelineSync(m_conn) != 1)
+            return;
+        for (PGresult*& slot : m_results) {
+            slot = PQgetResult(m_conn);
+            if (!slot || PQresultStatus(slot) == PGRES_PIPELINE_SYNC || PQstatus(m_conn) == CONNECTION_BAD)
+                return;
+            while (PGresult* more = PQgetResult(m_conn))
+                PQclear(more);
+        }
+        PQclear(PQgetResult(m_conn)); // the pipeline's end
+    }
+    const PGresult* result(int k) const { return m_results[static_cast<size_t>(k)]; }
+    PGresult* take(int k) { return std::exchange(m_results[static_cast<size_t>(k)], nullptr); }
+
+private:
+    PGconn* m_conn;
+    bool m_ok;
+    int m_sent = 0;
+    std::vector<PGresult*> m_results;
+};
+
 bool isOk(const PGresult* r)
 {
     const ExecStatusType s = PQresultStatus(r);
@@ -80,6 +124,12 @@ bool isOk(const PGresult* r)
 }
 
 void ignoreNotice(void*, const char*) {}
+
+const PgStatement& commitMarkStatement()
+{
+    static const PgStatement st{kCommitMark, {}, {}, false, true};
+    return st;
+}
 
 rt::Variant integerValue(qint64 v)
 {
@@ -543,9 +593,7 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
     if (mode == Savepoint)
         runRaw("SAVEPOINT qm_procedure", what);
     else if (mode == Own) {
-        begin(what, idle);
-        if (!proc.onlyReads)
-            runRaw(kSaveLock, what);
+        begin(what, idle, !proc.onlyReads);
     }
 
     const auto runBody = [&] {
@@ -613,22 +661,31 @@ void PostgresBackend::reconnect()
     // The same settings; statements prepared on the old session are gone with it.
     m_prepared.clear();
     PQreset(m_conn);
+    if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+        PQexitPipelineMode(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
         fail(unreachable(m_source, m_conn));
 }
 
-void PostgresBackend::begin(const QString& what, bool mayReconnect)
+void PostgresBackend::begin(const QString& what, bool mayReconnect, bool saveLock)
 {
-    Result r{PQexec(m_conn, "BEGIN")};
+    // BEGIN and the save lock go in one message: one round trip. A lock not had leaves the
+    // transaction aborted; it is rolled back here, so the connection is fit for the next save.
+    const char* sql = saveLock ? kBeginWithSaveLock : "BEGIN";
+    Result r{PQexec(m_conn, sql)};
     if (isOk(r.r))
         return;
     // Nothing was sent before BEGIN: a connection found broken now is replaced without loss.
     if (mayReconnect && PQstatus(m_conn) == CONNECTION_BAD) {
         reconnect();
-        runRaw("BEGIN", what);
-        return;
+        PQclear(r.r);
+        r.r = PQexec(m_conn, sql);
+        if (isOk(r.r))
+            return;
     }
-    fail(QStringLiteral("%1 failed: %2").arg(what, serverMessage(r.r, m_conn)));
+    const QString msg = QStringLiteral("%1 failed: %2").arg(what, serverMessage(r.r, m_conn));
+    rollbackQuietly();
+    fail(msg);
 }
 
 void PostgresBackend::rollbackQuietly()
@@ -639,17 +696,9 @@ void PostgresBackend::rollbackQuietly()
 
 void PostgresBackend::beginTransaction(bool wholeOrNothing)
 {
-    const QString what = QStringLiteral("Starting a transaction");
-    begin(what, reviveIfIdle());
+    begin(QStringLiteral("Starting a transaction"), reviveIfIdle(), true);
     m_inTransaction = true;
     m_wholeOrNothing = wholeOrNothing;
-    try {
-        runRaw(kSaveLock, what);
-    } catch (...) {
-        m_inTransaction = false;
-        rollbackQuietly(); // the cause is what the caller hears
-        throw;
-    }
 }
 
 void PostgresBackend::commitTransaction()
@@ -667,23 +716,39 @@ void PostgresBackend::commitMarked(const QString& what, bool mark)
     }
     // When the answer to COMMIT is lost with the connection, the transaction's own mark, looked
     // for on a new connection, tells whether it took effect. Marks older than a day are dropped.
+    // The three go in one pipeline: one round trip. After a failing statement the server skips
+    // the rest, COMMIT too, and the transaction stays open, aborted, for the rollback.
     QByteArray token;
+    Result r;
     if (mark && m_commitMarks) {
         token = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
               + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        Prepared* added = nullptr;
+        try {
+            added = &prepared(commitMarkStatement(), {kTextOid});
+        } catch (const rt::RuntimeError& e) {
+            rollbackQuietly();
+            fail(QStringLiteral("%1 %2").arg(what, e.description()));
+        }
         const char* values[1] = {token.constData()};
-        Result old{PQexec(m_conn, "DELETE FROM laboratory.sys_commits WHERE made < now() - interval '1 day'")};
-        Result added{isOk(old.r) ? PQexecParams(m_conn, "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())",
-                                                1, nullptr, values, nullptr, nullptr, 0)
-                                 : nullptr};
-        if (!isOk(added.r)) {
-            const QString msg = serverMessage(added.r ? added.r : old.r, m_conn);
+        Pipeline pipeline(m_conn);
+        pipeline.send(PQsendQueryParams(m_conn, kOldCommitMarks, 0, nullptr, nullptr, nullptr, nullptr, 0));
+        pipeline.send(PQsendQueryPrepared(m_conn, added->name.constData(), 1, values, nullptr, nullptr, 0));
+        pipeline.send(PQsendQueryParams(m_conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
+        pipeline.finish();
+        for (int k = 0; k < 2; ++k) {
+            const PGresult* failed = pipeline.result(k);
+            if (isOk(failed) || PQstatus(m_conn) == CONNECTION_BAD)
+                continue;
+            const QString msg = serverMessage(failed, m_conn);
             qWarning("Recording the commit failed: %s", qPrintable(msg));
             rollbackQuietly();
             fail(QStringLiteral("%1 failed: %2").arg(what, msg));
         }
+        r.r = pipeline.take(2);
+    } else {
+        r.r = PQexec(m_conn, "COMMIT");
     }
-    Result r{PQexec(m_conn, "COMMIT")};
     if (isOk(r.r)) {
         // The server answers COMMIT of a transaction that an error ended with ROLLBACK.
         if (qstrcmp(PQcmdStatus(r.r), "COMMIT") != 0)
@@ -720,8 +785,7 @@ PostgresBackend::CommitOutcome PostgresBackend::lostCommit(const QByteArray& tok
             return CommitOutcome::Unknown;
     }
     const char* values[1] = {token.constData()};
-    Result probe{PQexecParams(m_conn, "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())", 1, nullptr,
-                              values, nullptr, nullptr, 0)};
+    Result probe{PQexecParams(m_conn, kCommitMark, 1, nullptr, values, nullptr, nullptr, 0)};
     const CommitOutcome outcome = isOk(probe.r)                      ? CommitOutcome::NotSaved
                                 : hasState(probe.r, kUniqueViolation) ? CommitOutcome::Saved
                                                                        : CommitOutcome::Unknown;

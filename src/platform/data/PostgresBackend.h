@@ -70,7 +70,7 @@ private:
     // settings; returns whether no transaction is open (a read may then be asked again).
     bool reviveIfIdle();
     void reconnect();
-    void begin(const QString& what, bool mayReconnect);
+    void begin(const QString& what, bool mayReconnect, bool saveLock);
     void rollbackQuietly();
     void commitMarked(const QString& what, bool mark);
     CommitOutcome lostCommit(const QByteArray& token);

@@ -151,9 +151,17 @@ TEST_F(ServerFaultTest, ASaveWaitsForAnotherWorkstationsSaveOnlySoLong)
         second.Execute(QStringLiteral("UPDATE tbLabRequest SET RequestNum = RequestNum WHERE RequestNum = ?"), {QStringLiteral("LAB-0001")});
     });
     EXPECT_TRUE(row.description().contains(QStringLiteral("another workstation is saving"))) << qPrintable(row.description());
+    // A procedure that saves, called outside a transaction, waits as long and leaves the
+    // connection fit for the next save.
+    const rt::RuntimeError call = errorOf([&] {
+        second.CallProcedure(QStringLiteral("LAB_Save_VerifyResults"), {QStringLiteral("LAB-0001"), QStringLiteral("E8402")});
+    });
+    EXPECT_TRUE(call.description().endsWith(QStringLiteral("(another workstation is saving; try again)"))) << qPrintable(call.description());
     first.CommitTrans();
     save(second, QStringLiteral("E8401")); // once the other save is done
+    second.CallProcedure(QStringLiteral("LAB_Save_VerifyResults"), {QStringLiteral("LAB-0001"), QStringLiteral("E8402")});
     EXPECT_EQ(saved(QStringLiteral("E8401")), 1);
+    EXPECT_EQ(saved(QStringLiteral("E8402")), 1);
 }
 
 // The grants block of the README's server section, for `user`.
