@@ -1,9 +1,11 @@
 // The data layer on the PostgreSQL server beside the same statements run directly through
 // libpq (prepared once, every value read as text): one procedure call, the opening of a request
 // (patient row, reagent setting, saved-result header, saved rows) and one save (logbook row,
-// three result rows, verification, commit), as ratios; and the opening of a request among
-// 10,000 and among 1,000,000 requests; the sides run in interleaved rounds and each ratio is printed with
-// its spread. The server is a private one in a temporary folder.
+// three result rows, verification, commit), as ratios; and the opening of a request among 10,000
+// and among 1,000,000 requests. libpq's side sends each statement on its own and waits for its
+// answer; the layer sends BEGIN with the save lock, and the commit's mark with COMMIT, together.
+// The sides run in interleaved rounds and each ratio is printed with its spread. The server is a
+// private one in a temporary folder.
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/PgSqlText.h"
@@ -188,6 +190,7 @@ void BM_Save(benchmark::State& state)
     d.prepareProcedure("logbook", "LABORATORY/Lab_ResultEntryDLL_SaveToLogbook.sql");
     d.prepareProcedure("row", "LABORATORY/Lab_FormMaker_SaveResultWithNormalValues.sql");
     d.prepareProcedure("verify", "LABORATORY/LAB_Save_VerifyResults.sql");
+    d.prepare("old marks", "DELETE FROM laboratory.sys_commits WHERE made < now() - interval '1 day'", 0);
     d.prepare("mark", "INSERT INTO laboratory.sys_commits (token, made) VALUES ($1, now())", 1);
     long marks = 0;
     const QByteArray request = kRequest.toUtf8();
@@ -224,7 +227,7 @@ void BM_Save(benchmark::State& state)
             }
             d.run("verify0", {request.constData(), "E1002"});
             // The commit's mark, by which a lost answer to COMMIT is found out.
-            d.exec("DELETE FROM laboratory.sys_commits WHERE made < now() - interval '1 day'");
+            d.run("old marks", {});
             d.run("mark", {QByteArray::number(++marks).constData()});
             d.exec("COMMIT");
         });

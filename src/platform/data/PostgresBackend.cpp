@@ -85,8 +85,19 @@ public:
     {
         for (PGresult* r : m_results)
             PQclear(r);
-        if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
-            PQexitPipelineMode(m_conn);
+        if (PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF || PQexitPipelineMode(m_conn) == 1
+            || PQstatus(m_conn) != CONNECTION_OK)
+            return;
+        // Answers left unread on a live connection: read to the pipeline's end, so that the
+        // connection takes single statements again (a rollback first).
+        for (int i = 0; i < 2 * m_sent + 2; ++i) {
+            PGresult* r = PQgetResult(m_conn);
+            const bool end = r && PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (end)
+                break;
+        }
+        PQexitPipelineMode(m_conn);
     }
     void send(int sent)
     {
@@ -128,6 +139,12 @@ void ignoreNotice(void*, const char*) {}
 const PgStatement& commitMarkStatement()
 {
     static const PgStatement st{kCommitMark, {}, {}, false, true};
+    return st;
+}
+
+const PgStatement& oldCommitMarksStatement()
+{
+    static const PgStatement st{kOldCommitMarks, {}, {}, false, true};
     return st;
 }
 
@@ -279,9 +296,22 @@ struct PostgresBackend::Prepared {
 
 struct PostgresBackend::Procedure {
     QString name;
+    QString what; // the procedure, as errors name it
     std::vector<ProcedureParam> params;
     std::vector<PgStatement> body;
     std::vector<std::vector<int>> arguments; // each statement's $k as an index into params
+    std::vector<std::vector<unsigned>> types; // each statement's $k as declared
+    std::vector<PreparedSlot> prepared;
+    bool onlyReads = true;
+};
+
+// A statement text as mapped for the server, kept so that the same text is mapped once.
+struct PostgresBackend::Script {
+    std::vector<PgStatement> statements;
+    std::vector<std::vector<unsigned>> types; // left to the server
+    std::vector<PreparedSlot> prepared;
+    QString what;
+    size_t placeholders = 0;
     bool onlyReads = true;
 };
 
@@ -377,16 +407,21 @@ void PostgresBackend::requireLiveTransaction() const
                             "nothing of it was saved. Roll it back before going on."));
 }
 
-PostgresBackend::Prepared& PostgresBackend::prepared(const PgStatement& st, const std::vector<unsigned>& types)
+PostgresBackend::Prepared& PostgresBackend::prepared(const PgStatement& st, const std::vector<unsigned>& types,
+                                                    PreparedSlot& slot)
 {
+    if (slot.prepared && slot.generation == m_generation)
+        return *slot.prepared;
     QByteArray key = st.text;
     for (unsigned t : types)
         key += ',' + QByteArray::number(t);
-    if (auto it = m_prepared.find(key); it != m_prepared.end())
+    if (auto it = m_prepared.find(key); it != m_prepared.end()) {
+        slot = {*it, m_generation};
         return **it;
+    }
     if (m_prepared.size() >= kStatementCacheSize) {
         PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
-        m_prepared.clear();
+        dropPrepared();
     }
     auto p = std::make_shared<Prepared>();
     if (st.planned) {
@@ -396,16 +431,24 @@ PostgresBackend::Prepared& PostgresBackend::prepared(const PgStatement& st, cons
         if (!isOk(r.r))
             fail(QStringLiteral("failed: %1").arg(serverMessage(r.r, m_conn)));
     }
-    return **m_prepared.insert(key, p);
+    m_prepared.insert(key, p);
+    slot = {p, m_generation};
+    return *p;
+}
+
+void PostgresBackend::dropPrepared()
+{
+    m_prepared.clear();
+    ++m_generation;
 }
 
 std::shared_ptr<Recordset> PostgresBackend::run(const PgStatement& st, const std::vector<unsigned>& types,
-                                                const std::vector<const char*>& values,
+                                                PreparedSlot& slot, const std::vector<const char*>& values,
                                                 const std::vector<int>& lengths, const QString& what)
 {
     Prepared* p = nullptr;
     try {
-        p = &prepared(st, types);
+        p = &prepared(st, types, slot);
     } catch (const rt::RuntimeError& e) {
         fail(what + QLatin1Char(' ') + e.description());
     }
@@ -473,39 +516,56 @@ void PostgresBackend::runScript(const QString& sql, const QString& what)
     }
 }
 
+std::shared_ptr<PostgresBackend::Script> PostgresBackend::script(const QString& sql)
+{
+    if (auto it = m_scripts.find(sql); it != m_scripts.end())
+        return *it;
+    auto sc = std::make_shared<Script>();
+    sc->statements = mapPgScript(sql);
+    for (const PgStatement& st : sc->statements) {
+        sc->placeholders += st.ordinals.size();
+        sc->onlyReads = sc->onlyReads && st.onlyReads;
+        sc->types.emplace_back(st.ordinals.size(), 0);
+    }
+    sc->prepared.resize(sc->statements.size());
+    sc->what = QStringLiteral("The statement \"%1\"").arg(statementSummary(sql));
+    if (m_scripts.size() >= kStatementCacheSize)
+        m_scripts.clear();
+    m_scripts.insert(sql, sc);
+    return sc;
+}
+
 std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt::VariantList& params)
 {
     if (QString procedureName; execCallOf(sql, params.size(), &procedureName))
         return callProcedure(procedureName, params);
     const bool idle = reviveIfIdle();
     requireLiveTransaction();
-    const QString what = QStringLiteral("The statement \"%1\"").arg(statementSummary(sql));
-    const std::vector<PgStatement> script = mapPgScript(sql);
-    size_t total = 0;
-    bool onlyReads = true;
-    for (const PgStatement& st : script) {
-        total += st.ordinals.size();
-        onlyReads = onlyReads && st.onlyReads;
-    }
-    if (total != params.size())
-        fail(QStringLiteral("%1 has %2 placeholders for %3 values.").arg(what).arg(total).arg(params.size()));
+    // Held here, as the cache may drop it while it runs (a procedure's first call runs a statement).
+    const std::shared_ptr<Script> held = script(sql);
+    Script& sc = *held;
+    const QString& what = sc.what;
+    if (sc.placeholders != params.size())
+        fail(QStringLiteral("%1 has %2 placeholders for %3 values.").arg(what).arg(sc.placeholders).arg(params.size()));
     std::vector<QByteArray> texts;
     texts.reserve(params.size());
     for (const rt::Variant& v : params)
         texts.push_back(valueText(statementValue(v)));
     const auto runAll = [&] {
         std::shared_ptr<Recordset> result;
-        for (const PgStatement& st : script) {
+        for (size_t s = 0; s < sc.statements.size(); ++s) {
+            const PgStatement& st = sc.statements[s];
             std::vector<const char*> values;
             std::vector<int> lengths;
+            values.reserve(st.ordinals.size());
+            lengths.reserve(st.ordinals.size());
             for (int k : st.ordinals) {
                 const rt::Variant& v = params[static_cast<size_t>(k)];
                 const QByteArray& t = texts[static_cast<size_t>(k)];
                 values.push_back(v.isNull() || v.isEmpty() ? nullptr : t.constData());
                 lengths.push_back(static_cast<int>(t.size()));
             }
-            const std::vector<unsigned> types(st.ordinals.size(), 0);
-            if (auto rs = run(st, types, values, lengths, what))
+            if (auto rs = run(st, sc.types[s], sc.prepared[s], values, lengths, what))
                 result = rs;
         }
         return result ? result : std::make_shared<Recordset>();
@@ -515,7 +575,7 @@ std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt
     } catch (const rt::RuntimeError&) {
         // A read outside a transaction is asked again on a new connection; a write may have
         // taken effect before the connection broke.
-        if (!idle || !onlyReads || PQstatus(m_conn) != CONNECTION_BAD)
+        if (!idle || !sc.onlyReads || PQstatus(m_conn) != CONNECTION_BAD)
             throw;
     }
     reconnect();
@@ -524,12 +584,16 @@ std::shared_ptr<Recordset> PostgresBackend::execute(const QString& sql, const rt
 
 PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
 {
+    if (Procedure* known = m_procedureByCall.value(name))
+        return *known;
+    if (m_procedureByCall.size() >= kStatementCacheSize)
+        m_procedureByCall.clear();
     const QualifiedName q = splitQualifiedName(name);
     const QString schema = pgSchemaOf(procedureDatabase(q, name));
     const auto notFound = [&]() { fail(QStringLiteral("Could not find stored procedure '%1'.").arg(name.trimmed())); };
     const QString key = schema + QLatin1Char('.') + q.object.toLower();
     if (auto it = m_procedures.find(key); it != m_procedures.end())
-        return **it;
+        return *m_procedureByCall.insert(name, it->get()).value();
 
     const std::shared_ptr<Recordset> rs = execute(
         QStringLiteral("SELECT name, params, body FROM %1.sys_procedures WHERE name = ?").arg(schema), {q.object});
@@ -537,10 +601,12 @@ PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
         notFound();
     auto proc = std::make_shared<Procedure>();
     proc->name = rs->Fields(0).asString();
+    proc->what = QStringLiteral("Procedure '%1'").arg(proc->name);
     proc->params = parseProcedureParams(rs->Fields(1).asString(), proc->name);
     proc->body = mapPgScript(rs->Fields(2).asString());
     for (const PgStatement& st : proc->body) {
         std::vector<int> args;
+        std::vector<unsigned> types;
         for (const QString& pname : st.names) {
             int found = -1;
             for (size_t k = 0; k < proc->params.size(); ++k)
@@ -549,11 +615,22 @@ PostgresBackend::Procedure& PostgresBackend::procedure(const QString& name)
             if (found < 0)
                 fail(QStringLiteral("Procedure '%1' uses %2, which it does not declare.").arg(proc->name, pname));
             args.push_back(found);
+            using Kind = ProcedureParam::Kind;
+            switch (proc->params[static_cast<size_t>(found)].kind) {
+            case Kind::Text: types.push_back(m_citextOid ? m_citextOid : kTextOid); break;
+            case Kind::Integer: types.push_back(kInt8Oid); break;
+            case Kind::Float: types.push_back(kFloat8Oid); break;
+            case Kind::Bit: types.push_back(kInt4Oid); break;
+            case Kind::DateTime: types.push_back(kTimestampOid); break;
+            }
         }
         proc->arguments.push_back(std::move(args));
+        proc->types.push_back(std::move(types));
         proc->onlyReads = proc->onlyReads && st.onlyReads;
     }
-    return **m_procedures.insert(key, proc);
+    proc->prepared.resize(proc->body.size());
+    m_procedures.insert(key, proc);
+    return *m_procedureByCall.insert(name, proc.get()).value();
 }
 
 std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, const rt::VariantList& params)
@@ -563,21 +640,9 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
     Procedure& proc = procedure(name);
     const std::vector<BoundValue> bound = procedureValues(proc.params, params, proc.name);
     std::vector<QByteArray> texts;
-    std::vector<bool> nulls;
-    std::vector<unsigned> declared;
-    for (size_t i = 0; i < proc.params.size(); ++i) {
-        const ProcedureParam& p = proc.params[i];
-        texts.push_back(valueText(bound[i]));
-        nulls.push_back(bound[i].kind == BoundValue::Null);
-        using Kind = ProcedureParam::Kind;
-        switch (p.kind) {
-        case Kind::Text: declared.push_back(m_citextOid ? m_citextOid : kTextOid); break;
-        case Kind::Integer: declared.push_back(kInt8Oid); break;
-        case Kind::Float: declared.push_back(kFloat8Oid); break;
-        case Kind::Bit: declared.push_back(kInt4Oid); break;
-        case Kind::DateTime: declared.push_back(kTimestampOid); break;
-        }
-    }
+    texts.reserve(bound.size());
+    for (const BoundValue& b : bound)
+        texts.push_back(valueText(b));
 
     // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
     // so that a failing statement undoes only the procedure's own statements. Outside one, a body
@@ -589,7 +654,7 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
         mode = m_inTransaction && m_wholeOrNothing ? None : Savepoint;
     else if (!proc.onlyReads || proc.body.size() > 1)
         mode = Own;
-    const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
+    const QString& what = proc.what;
     if (mode == Savepoint)
         runRaw("SAVEPOINT qm_procedure", what);
     else if (mode == Own) {
@@ -602,14 +667,14 @@ std::shared_ptr<Recordset> PostgresBackend::callProcedure(const QString& name, c
             const std::vector<int>& args = proc.arguments[s];
             std::vector<const char*> values;
             std::vector<int> lengths;
-            std::vector<unsigned> types;
+            values.reserve(args.size());
+            lengths.reserve(args.size());
             for (int k : args) {
                 const auto idx = static_cast<size_t>(k);
-                values.push_back(nulls[idx] ? nullptr : texts[idx].constData());
+                values.push_back(bound[idx].kind == BoundValue::Null ? nullptr : texts[idx].constData());
                 lengths.push_back(static_cast<int>(texts[idx].size()));
-                types.push_back(declared[idx]);
             }
-            if (auto rs = run(proc.body[s], types, values, lengths, what))
+            if (auto rs = run(proc.body[s], proc.types[s], proc.prepared[s], values, lengths, what))
                 result = rs;
         }
         return result;
@@ -659,7 +724,7 @@ bool PostgresBackend::reviveIfIdle()
 void PostgresBackend::reconnect()
 {
     // The same settings; statements prepared on the old session are gone with it.
-    m_prepared.clear();
+    dropPrepared();
     PQreset(m_conn);
     if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
         PQexitPipelineMode(m_conn);
@@ -724,15 +789,20 @@ void PostgresBackend::commitMarked(const QString& what, bool mark)
         token = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
               + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
         Prepared* added = nullptr;
+        Prepared* old = nullptr;
         try {
-            added = &prepared(commitMarkStatement(), {kTextOid});
+            // Preparing the second may fill the cache, which drops the first on the server.
+            do {
+                old = &prepared(oldCommitMarksStatement(), {}, m_oldCommitMarks);
+                added = &prepared(commitMarkStatement(), {kTextOid}, m_commitMark);
+            } while (m_oldCommitMarks.generation != m_generation);
         } catch (const rt::RuntimeError& e) {
             rollbackQuietly();
             fail(QStringLiteral("%1 %2").arg(what, e.description()));
         }
         const char* values[1] = {token.constData()};
         Pipeline pipeline(m_conn);
-        pipeline.send(PQsendQueryParams(m_conn, kOldCommitMarks, 0, nullptr, nullptr, nullptr, nullptr, 0));
+        pipeline.send(PQsendQueryPrepared(m_conn, old->name.constData(), 0, nullptr, nullptr, nullptr, 0));
         pipeline.send(PQsendQueryPrepared(m_conn, added->name.constData(), 1, values, nullptr, nullptr, 0));
         pipeline.send(PQsendQueryParams(m_conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
         pipeline.finish();

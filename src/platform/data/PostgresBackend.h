@@ -60,6 +60,13 @@ public:
 
     struct Prepared;
     struct Procedure;
+    struct Script;
+    // A statement's preparation, kept where the statement is kept: valid while `generation` is
+    // the session's (a new session or a full cache drops every preparation).
+    struct PreparedSlot {
+        std::shared_ptr<Prepared> prepared;
+        int generation = -1;
+    };
 
 private:
     enum class CommitOutcome { Saved, NotSaved, Unknown };
@@ -75,11 +82,13 @@ private:
     void commitMarked(const QString& what, bool mark);
     CommitOutcome lostCommit(const QByteArray& token);
     void requireLiveTransaction() const;
-    Prepared& prepared(const PgStatement& st, const std::vector<unsigned>& types);
-    std::shared_ptr<Recordset> run(const PgStatement& st, const std::vector<unsigned>& types,
+    Prepared& prepared(const PgStatement& st, const std::vector<unsigned>& types, PreparedSlot& slot);
+    void dropPrepared();
+    std::shared_ptr<Recordset> run(const PgStatement& st, const std::vector<unsigned>& types, PreparedSlot& slot,
                                    const std::vector<const char*>& values, const std::vector<int>& lengths,
                                    const QString& what);
     Procedure& procedure(const QString& name);
+    std::shared_ptr<Script> script(const QString& sql);
 
     pg_conn* m_conn = nullptr;
     QString m_source; // the "Server" value, for messages
@@ -88,8 +97,12 @@ private:
     bool m_commitMarks = false;
     unsigned m_citextOid = 0;
     int m_nextStatement = 0;
+    int m_generation = 0;
     QHash<QByteArray, std::shared_ptr<Prepared>> m_prepared;
+    PreparedSlot m_commitMark, m_oldCommitMarks;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;
+    QHash<QString, Procedure*> m_procedureByCall; // by the name as called
+    QHash<QString, std::shared_ptr<Script>> m_scripts; // statements as mapped, by their text
     QHash<QString, QString> m_spellings;
 };
 

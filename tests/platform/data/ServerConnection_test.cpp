@@ -171,6 +171,30 @@ TEST_F(ServerTest, AStatementThatFailsEndsTheSaveAndTheCommitSaysNothingWasSaved
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Inventory..tbInvItem WHERE ItemCode = 'IT-NEW-01'")), rt::Variant(0));
 }
 
+TEST_F(ServerTest, StatementsKeptPreparedStayRightWhenTheirCacheOverflows)
+{
+    const QString reagent = QStringLiteral("SELECT count(*) FROM BUILD_FILE..tbcoLabExamReagent WHERE LabExamID = ?");
+    const auto patients = [&] {
+        return cn->CallProcedure(QStringLiteral("Lab_Get_PatientInformation"), {QStringLiteral("LAB-0007")})->RecordCount();
+    };
+    const auto save = [&](const QString& verifier) {
+        cn->BeginTrans(Connection::OnFailure::RollBackAll);
+        cn->CallProcedure(QStringLiteral("LAB_Save_VerifyResults"), {QStringLiteral("LAB-0001"), verifier});
+        cn->CommitTrans();
+    };
+    ASSERT_EQ(patients(), 1);
+    const long reagents = cn->Execute(reagent, {QStringLiteral("CH002")})->Fields(0).asLong();
+    save(QStringLiteral("E9701"));
+    // More distinct statements than a connection keeps prepared: the server forgets them all.
+    for (int i = 0; i < 450; ++i)
+        ASSERT_EQ(cn->Execute(QStringLiteral("SELECT ? + %1").arg(i), {1})->Fields(0).asLong(), i + 1);
+    EXPECT_EQ(patients(), 1);
+    EXPECT_EQ(cn->Execute(reagent, {QStringLiteral("CH002")})->Fields(0).asLong(), reagents);
+    save(QStringLiteral("E9702"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tbLabVerification WHERE VerifierID IN (?, ?)"),
+                     {QStringLiteral("E9701"), QStringLiteral("E9702")}).asLong(), 2);
+}
+
 TEST_F(ServerTest, MakeDbBuildsTheServerDatabaseFromItsCommandLine)
 {
     // A database of its own on the server, named by the catalog.
