@@ -85,38 +85,42 @@ public:
     {
         for (PGresult* r : m_results)
             PQclear(r);
-        if (PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF || PQexitPipelineMode(m_conn) == 1
-            || PQstatus(m_conn) != CONNECTION_OK)
-            return;
-        // Answers left unread on a live connection: read to the pipeline's end, so that the
-        // connection takes single statements again (a rollback first).
-        for (int i = 0; i < 2 * m_sent + 2; ++i) {
-            PGresult* r = PQgetResult(m_conn);
-            const bool end = r && PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (end)
-                break;
-        }
-        PQexitPipelineMode(m_conn);
+        if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+            PQexitPipelineMode(m_conn);
     }
     void send(int sent)
     {
         m_ok = m_ok && sent == 1;
         ++m_sent;
     }
+    // Sends the statements and reads their answers. Afterwards the connection takes single
+    // statements again (the rollback after a failure), unless it was lost on the way.
     void finish()
     {
         m_results.assign(static_cast<size_t>(m_sent), nullptr);
-        if (!m_ok || PQpipelineSync(m_conn) != 1)
+        if (PQstatus(m_conn) != CONNECTION_OK || PQpipelineSync(m_conn) != 1)
             return;
+        bool ended = false;
         for (PGresult*& slot : m_results) {
             slot = PQgetResult(m_conn);
-            if (!slot || PQresultStatus(slot) == PGRES_PIPELINE_SYNC || PQstatus(m_conn) == CONNECTION_BAD)
-                return;
+            if (!slot || PQstatus(m_conn) == CONNECTION_BAD)
+                break;
+            if (PQresultStatus(slot) == PGRES_PIPELINE_SYNC) {
+                ended = true;
+                break;
+            }
             while (PGresult* more = PQgetResult(m_conn))
                 PQclear(more);
         }
-        PQclear(PQgetResult(m_conn)); // the pipeline's end
+        for (int i = 0; !ended && i < 2 * m_sent + 2 && PQstatus(m_conn) == CONNECTION_OK; ++i) {
+            PGresult* r = PQgetResult(m_conn);
+            ended = r && PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+        }
+        if (!m_ok) // a statement not sent: the answers do not match the statements
+            for (PGresult*& r : m_results)
+                PQclear(std::exchange(r, nullptr));
+        PQexitPipelineMode(m_conn);
     }
     const PGresult* result(int k) const { return m_results[static_cast<size_t>(k)]; }
     PGresult* take(int k) { return std::exchange(m_results[static_cast<size_t>(k)], nullptr); }

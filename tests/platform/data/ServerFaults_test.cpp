@@ -196,4 +196,24 @@ TEST_F(ServerFaultTest, AUserWithTheReadmesGrantsOpensAndSavesARequest)
     EXPECT_EQ(saved(QStringLiteral("E8502")), 1);
 }
 
+TEST_F(ServerFaultTest, ASaveWhoseCommitMarkCannotBeWrittenSavesNothingAndTheConnectionWorksOn)
+{
+    // The commit's mark goes with COMMIT in one message: its failure must end the save unsaved
+    // and leave the connection taking statements one at a time again.
+    pg().admin(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'labnomark') "
+                              "THEN CREATE ROLE labnomark LOGIN; END IF; END $$"));
+    pg().admin(readmeGrants(QStringLiteral("labnomark")) + QStringLiteral("; REVOKE DELETE ON laboratory.sys_commits FROM labnomark"),
+               QStringLiteral("laboratory"));
+    Connection clerk;
+    clerk.Open(QStringLiteral("User ID=labnomark;Password=x;Initial Catalog=LABORATORY;Data Source=") + pg().server());
+    const rt::RuntimeError e = errorOf([&] { save(clerk, QStringLiteral("E8601")); });
+    EXPECT_EQ(e.number(), rt::errDatabase);
+    EXPECT_TRUE(e.description().startsWith(QStringLiteral("Saving the transaction failed:"))) << qPrintable(e.description());
+    EXPECT_FALSE(clerk.InTransaction());
+    EXPECT_EQ(saved(QStringLiteral("E8601")), 0);
+    EXPECT_EQ(clerk.CallProcedure(QStringLiteral("Lab_Get_PatientInformation"), {QStringLiteral("LAB-0007")})->RecordCount(), 1);
+    EXPECT_EQ(clerk.Execute(QStringLiteral("SELECT count(*) FROM tbLabVerification WHERE VerifierID = ?"),
+                            {QStringLiteral("E8601")})->Fields(0).asLong(), 0);
+}
+
 } // namespace
