@@ -174,6 +174,21 @@ QString EmployeeName(const QString& employeeCode)
     return name;
 }
 
+std::optional<QString> DemoWindowName(const QString& requestNum)
+{
+    data::Connection cn;
+    cn.Open(laboratoryConnection());
+    auto rs = cn.Execute(QStringLiteral("SELECT WindowName FROM tbHostDemoRequest WHERE UPPER(RequestNum) = UPPER(?) "
+                                        "AND WindowName IS NOT NULL"),
+                         {requestNum.trimmed()});
+    std::optional<QString> window;
+    if (!rs->EOF_())
+        window = rt::TextOf(rs->Fields(QStringLiteral("WindowName")));
+    rs->Close();
+    cn.Close();
+    return window;
+}
+
 std::vector<DemoRequest> ListDemoRequests()
 {
     const std::unique_ptr<QObject> dispatch = com::CreateObject(QStringLiteral("Quenmoor.clsDispatch"));
