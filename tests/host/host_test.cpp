@@ -269,10 +269,15 @@ TEST_F(HostTest, TheSpermCountWindowOpensOnlyByName)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << run.out.toStdString();
     // The demo names the window of its sperm count requests.
-    for (const char* typed : {"LAB-2121", " lab-2121 "}) {
-        run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QString::fromLatin1(typed), QStringLiteral("--exit-when-shown")});
-        EXPECT_EQ(run.exitCode, 0) << typed << run.err.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << typed << run.out.toStdString();
+    // As the host keeps it for the database it built, and, with that gone, as the database says.
+    for (const bool kept : {true, false}) {
+        if (!kept)
+            ASSERT_TRUE(QFile::remove(demoFolder() + QStringLiteral("/config/Quenmoor host.ini")));
+        for (const char* typed : {"LAB-2121", " lab-2121 "}) {
+            run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QString::fromLatin1(typed), QStringLiteral("--exit-when-shown")});
+            EXPECT_EQ(run.exitCode, 0) << typed << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << typed << run.out.toStdString();
+        }
     }
     run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2110"), QStringLiteral("--exit-when-shown")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
