@@ -60,7 +60,8 @@ CupsLibrary loadCups()
     // Never unloaded: the library keeps its state (the server set, the last error) per process.
     void* handle = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        c.failure = QString::fromLocal8Bit(dlerror());
+        const char* error = dlerror();
+        c.failure = error ? QString::fromLocal8Bit(error) : QString::fromLatin1(kCupsLibrary) + QStringLiteral(" is not there");
         return c;
     }
     QStringList missing;
