@@ -9,6 +9,8 @@
 // The host's demo database goes to a temporary data folder, never the user's.
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
@@ -155,17 +157,30 @@ struct PrivateX {
     }
 };
 
-// The bare program: a dialog with a label in the windows' font, ended once it has been drawn, as
-// the host's option does.
+// The windows' font as a plain Qt program finds it: listed by fontconfig, else the file of
+// Debian's fonts-wine; 11 pixels.
+QFont windowsFont()
+{
+    const QString family = QStringLiteral("MS Sans Serif");
+    if (!QFontDatabase::hasFamily(family)) {
+        const QString file =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf"));
+        if (!file.isEmpty())
+            QFontDatabase::addApplicationFont(file);
+    }
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+// The bare program: a dialog with a label in the windows' font, loaded as the component loads it,
+// ended once it has been drawn, as the host's option does.
 int bareDialog(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QDialog dialog;
     dialog.resize(400, 300);
-    QFont font(QString::fromLocal8Bit(qgetenv("QM_BENCH_FONT")).isEmpty() ? QStringLiteral("Liberation Sans")
-                                                                          : QString::fromLocal8Bit(qgetenv("QM_BENCH_FONT")));
-    font.setPointSizeF(8);
-    dialog.setFont(font);
+    dialog.setFont(windowsFont());
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Sample Number"), &dialog));
     struct ExitOnPaint : QObject {

@@ -24,6 +24,15 @@ namespace host {
 namespace {
 const QString kConnectionApp = QStringLiteral("Halvek Current User");
 const QString kConnection = QStringLiteral("Connection");
+// The windows the demo names for its requests, "LAB-2121=frmSpermCount;...", kept in the host's
+// settings with the database folder they were read from: opening one request then needs no
+// connection of the host's own, which would read the whole schema for one row.
+const QString kHostApp = QStringLiteral("Quenmoor host");
+const QString kDemo = QStringLiteral("Demo");
+const QString kWindows = QStringLiteral("Windows");
+const QString kWindowsOf = QStringLiteral("Windows of");
+
+void keepNamedWindows(const QString& database);
 } // namespace
 
 QString defaultDemoFolder()
@@ -105,6 +114,7 @@ DemoPaths BuildDemo(const QString& folder, bool rebuild)
     settings::SaveSetting(kConnectionApp, kConnection, QStringLiteral("Database"), QStringLiteral("LABORATORY"));
     settings::SaveSetting(QStringLiteral("Quenmoor"), QStringLiteral("Reports"), QStringLiteral("PrintToFile"),
                           paths.prints + QLatin1Char('/'));
+    keepNamedWindows(paths.database);
     // Earlier databases go once nothing has them open; one still open stays, and its program
     // keeps saving into it. Prints stay.
     const QFileInfoList earlier = demo.entryInfoList({QStringLiteral("db"), QStringLiteral("db-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
@@ -172,6 +182,52 @@ QString EmployeeName(const QString& employeeCode)
     rs->Close();
     cn.Close();
     return name;
+}
+
+namespace {
+
+void keepNamedWindows(const QString& database)
+{
+    data::Connection cn;
+    cn.Open(laboratoryConnection());
+    auto rs = cn.Execute(QStringLiteral("SELECT RequestNum, WindowName FROM tbHostDemoRequest WHERE WindowName IS NOT NULL"));
+    QStringList pairs;
+    for (; !rs->EOF_(); rs->MoveNext())
+        pairs << rt::TextOf(rs->Fields(QStringLiteral("RequestNum"))) + QLatin1Char('=')
+                     + rt::TextOf(rs->Fields(QStringLiteral("WindowName")));
+    rs->Close();
+    cn.Close();
+    // The folder last: a write cut short between the two leaves them unmatched, and the database
+    // is asked.
+    settings::SaveSetting(kHostApp, kDemo, kWindows, pairs.join(QLatin1Char(';')));
+    settings::SaveSetting(kHostApp, kDemo, kWindowsOf, database);
+}
+
+} // namespace
+
+std::optional<QString> DemoWindowName(const QString& requestNum)
+{
+    const QString database = settings::GetSetting(kConnectionApp, kConnection, QStringLiteral("Server"));
+    if (!database.isEmpty() && settings::GetSetting(kHostApp, kDemo, kWindowsOf) == database) {
+        for (const QString& pair : settings::GetSetting(kHostApp, kDemo, kWindows).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            if (equals > 0 && pair.left(equals).compare(requestNum.trimmed(), Qt::CaseInsensitive) == 0)
+                return pair.mid(equals + 1);
+        }
+        return std::nullopt;
+    }
+    // A database built before the host kept them.
+    data::Connection cn;
+    cn.Open(laboratoryConnection());
+    auto rs = cn.Execute(QStringLiteral("SELECT WindowName FROM tbHostDemoRequest WHERE UPPER(RequestNum) = UPPER(?) "
+                                        "AND WindowName IS NOT NULL"),
+                         {requestNum.trimmed()});
+    std::optional<QString> window;
+    if (!rs->EOF_())
+        window = rt::TextOf(rs->Fields(QStringLiteral("WindowName")));
+    rs->Close();
+    cn.Close();
+    return window;
 }
 
 std::vector<DemoRequest> ListDemoRequests()

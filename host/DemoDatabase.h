@@ -56,6 +56,11 @@ bool FolderInUse(const QString& folder);
 // The requests of the database the settings point at, by request number.
 std::vector<DemoRequest> ListDemoRequests();
 
+// The window the demo opens this request in by name (case ignored), when it names one: what
+// opening a single request needs of the list. Read from the host's settings, which BuildDemo
+// fills for the database it builds; from the database when they were kept for another.
+std::optional<QString> DemoWindowName(const QString& requestNum);
+
 // "Not saved", "Saved" or "Verified".
 QString StatusText(DemoRequest::Status status);
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <unistd.h>
 
@@ -134,10 +135,17 @@ int main(int argc, char** argv)
 
     host::DemoPaths paths;
     std::vector<host::DemoRequest> requests;
+    std::optional<QString> demoWindow;
     if (usesDemo) {
         try {
             paths = host::BuildDemo(host::defaultDemoFolder(), parser.isSet(rebuildDemo));
-            requests = host::ListDemoRequests();
+            // A single request needs only the window the demo names for it.
+            if (parser.isSet(request) && !parser.isSet(listDemo)) {
+                if (!parser.isSet(window))
+                    demoWindow = host::DemoWindowName(parser.value(request));
+            } else {
+                requests = host::ListDemoRequests();
+            }
         } catch (const qm::rt::RuntimeError& e) {
             print(stderr, QStringLiteral("The demo database could not be built: %1").arg(e.description()));
             return 1;
@@ -175,11 +183,7 @@ int main(int argc, char** argv)
     if (parser.isSet(request)) {
         // A demo request opens as the demo list opens it, in the window the demo names for it,
         // unless --window names another.
-        std::optional<QString> named;
-        for (const host::DemoRequest& r : requests)
-            if (r.requestNum.compare(parser.value(request).trimmed(), Qt::CaseInsensitive) == 0 && !parser.isSet(window))
-                named = r.windowName;
-        return entry.Open(parser.value(request), {}, {}, named) ? 0 : 1;
+        return entry.Open(parser.value(request), {}, {}, demoWindow) ? 0 : 1;
     }
     host::DemoLauncher launcher(std::move(requests), paths.database, entry);
     launcher.exec();

@@ -214,6 +214,7 @@ TEST_F(HostTest, TheServerLibraryLoadsOnlyWhenTheSettingsNameAServer)
     HostRun run = host(QStringList{QStringLiteral("--demo")} + open, env);
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmPanel"))) << run.out.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("libpq.so"))) << "the embedded database loaded libpq";
+    EXPECT_FALSE(run.err.contains(QStringLiteral("libcups.so"))) << "a window that printed nothing loaded libcups";
 
     const qm::test::PgServer& server = qm::test::PgServer::instance();
     qm::data::BuildServerDatabase(server.connectionString(), QStringLiteral(QM_SOURCE_DIR "/database"), true, {}, true);
@@ -268,9 +269,16 @@ TEST_F(HostTest, TheSpermCountWindowOpensOnlyByName)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << run.out.toStdString();
     // The demo names the window of its sperm count requests.
-    run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2121"), QStringLiteral("--exit-when-shown")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << run.out.toStdString();
+    // As the host keeps it for the database it built, and, with that gone, as the database says.
+    for (const bool kept : {true, false}) {
+        if (!kept)
+            ASSERT_TRUE(QFile::remove(demoFolder() + QStringLiteral("/config/Quenmoor host.ini")));
+        for (const char* typed : {"LAB-2121", " lab-2121 "}) {
+            run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QString::fromLatin1(typed), QStringLiteral("--exit-when-shown")});
+            EXPECT_EQ(run.exitCode, 0) << typed << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSpermCount \"Sperm Count\""))) << typed << run.out.toStdString();
+        }
+    }
     run = host({QStringLiteral("--demo"), QStringLiteral("--request"), QStringLiteral("LAB-2110"), QStringLiteral("--exit-when-shown")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("shown: frmSemenAnalysis \"Semen Analysis\""))) << run.out.toStdString();

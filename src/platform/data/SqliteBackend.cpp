@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -679,6 +680,63 @@ void runSqliteScript(sqlite3* db, const QString& sql, const QString& what)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+struct DeclaredParam {
+    QString name;        // "@Name"
+    QString type;        // "varchar(20)", "decimal (10,2)", "int"
+    QString defaultText; // after "=", trimmed; empty when none
+};
+
+bool isNameChar(QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_')); }
+bool isTypeChar(QChar c) { return isNameChar(c) || c == QLatin1Char(' '); }
+
+// "@Name type[(size)] [= default]", blanks around each part; read by hand, not by a regular
+// expression, so that opening a window compiles none.
+std::optional<DeclaredParam> readDeclaredParam(const QString& item)
+{
+    const QString s = item.trimmed();
+    const qsizetype n = s.size();
+    if (n < 2 || s[0] != QLatin1Char('@'))
+        return std::nullopt;
+    qsizetype i = 1;
+    while (i < n && isNameChar(s[i]))
+        ++i;
+    if (i == 1 || i == n || !s[i].isSpace())
+        return std::nullopt;
+    DeclaredParam p;
+    p.name = s.left(i);
+    while (i < n && s[i].isSpace())
+        ++i;
+    const qsizetype typeStart = i;
+    if (i == n || !(s[i].unicode() < 128 && (s[i].isLetter() || s[i] == QLatin1Char('_'))))
+        return std::nullopt;
+    while (i < n && isTypeChar(s[i]))
+        ++i;
+    qsizetype typeEnd = i;
+    qsizetype j = i;
+    while (j < n && s[j].isSpace())
+        ++j;
+    if (j < n && s[j] == QLatin1Char('(')) {
+        const qsizetype close = s.indexOf(QLatin1Char(')'), j);
+        if (close < 0)
+            return std::nullopt;
+        typeEnd = close + 1;
+        j = typeEnd;
+        while (j < n && s[j].isSpace())
+            ++j;
+    }
+    p.type = s.mid(typeStart, typeEnd - typeStart).trimmed();
+    if (j < n) {
+        if (s[j] != QLatin1Char('='))
+            return std::nullopt;
+        p.defaultText = s.mid(j + 1).trimmed();
+    }
+    return p;
+}
+
+} // namespace
+
 std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QString& procedure)
 {
     std::vector<ProcedureParam> out;
@@ -704,16 +762,14 @@ std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QStr
     if (!current.trimmed().isEmpty() || !items.isEmpty())
         items << current;
 
-    static const QRegularExpression re(QStringLiteral(
-        "^\\s*(@\\w+)\\s+([A-Za-z_][A-Za-z_0-9 ]*?(?:\\s*\\([^)]*\\))?)\\s*(?:=\\s*(.*?))?\\s*$"));
     for (const QString& item : items) {
-        const QRegularExpressionMatch m = re.match(item);
-        if (!m.hasMatch())
+        const std::optional<DeclaredParam> m = readDeclaredParam(item);
+        if (!m)
             fail(QStringLiteral("Procedure '%1' declares a parameter that cannot be read: '%2'.")
                      .arg(procedure, item.trimmed()));
         ProcedureParam p;
-        p.name = m.captured(1);
-        p.type = m.captured(2).trimmed();
+        p.name = m->name;
+        p.type = m->type;
         const QString t = p.type.toLower();
         if (t.contains(QLatin1String("date")) || t.contains(QLatin1String("time")))
             p.kind = ProcedureParam::Kind::DateTime;
@@ -725,8 +781,8 @@ std::vector<ProcedureParam> parseProcedureParams(const QString& list, const QStr
                  || t.startsWith(QLatin1String("decimal")) || t.startsWith(QLatin1String("numeric"))
                  || t.contains(QLatin1String("money")))
             p.kind = ProcedureParam::Kind::Float;
-        if (m.capturedLength(3) > 0) {
-            const QString d = m.captured(3);
+        if (!m->defaultText.isEmpty()) {
+            const QString& d = m->defaultText;
             p.hasDefault = true;
             bool ok = false;
             if (d.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
@@ -770,11 +826,18 @@ namespace {
 QStringList superJournalsOf(const QString& file)
 {
     const QFileInfo info(file);
-    static const QRegularExpression suffix(QStringLiteral("^-mj[0-9A-F]{8,9}$"));
+    const QString prefix = info.fileName() + QStringLiteral("-mj");
+    // "-mj" and 8 or 9 hex digits in capitals, matched by hand: a name filter or a regular
+    // expression would compile one at every opening.
+    const auto isSuffix = [](QStringView rest) {
+        return (rest.size() == 8 || rest.size() == 9) && std::all_of(rest.begin(), rest.end(), [](QChar c) {
+                   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+               });
+    };
     QStringList out;
     const QDir dir = info.dir();
-    for (const QString& name : dir.entryList({info.fileName() + QStringLiteral("-mj*")}, QDir::Files | QDir::Hidden))
-        if (suffix.match(QStringView(name).mid(info.fileName().size())).hasMatch())
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(prefix) && isSuffix(QStringView(name).mid(prefix.size())))
             out << dir.filePath(name);
     return out;
 }

@@ -18,12 +18,15 @@ struct Found {
 Found findDialogFont()
 {
     const QString family = QString::fromLatin1(kDialogFontFamily);
-    bool exact = QFontDatabase::hasFamily(family);
+    // The families as listed, without fontconfig's aliases: asking for an alias costs a
+    // substitution and would take another font for this one.
+    const auto listed = [&] { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); };
+    bool exact = listed();
     if (!exact) {
         const QString file =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf"));
         if (!file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0)
-            exact = QFontDatabase::hasFamily(family);
+            exact = listed();
     }
     QFont font(exact ? family : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setPixelSize(kDialogFontPixels);

@@ -125,6 +125,9 @@ void Form::EnsureLoaded()
         try {
             discardControls();
             const ComboBox::LayoutScope layout;
+            // Controls made in the dialog font need no change of font, and no new layout of
+            // their text, once they are all there.
+            setFont(DialogFont());
             SetupUi();
             ApplyDialogFont(*this);
             Controls_Ready();

@@ -3,9 +3,13 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QStringList>
+
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace qm::report {
 
@@ -13,24 +17,123 @@ namespace {
 
 const QString kNothingPrinted = QStringLiteral(" Nothing was printed.");
 
+// The print service's library, loaded at the first print: a window shown without printing
+// loads neither it nor its chain of some twenty libraries (Kerberos, GnuTLS, Avahi ...).
+struct CupsLibrary {
+    decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
+    decltype(&::cupsEncryption) cupsEncryption = nullptr;
+    decltype(&::httpConnect2) httpConnect2 = nullptr;
+    decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::cupsGetDests2) cupsGetDests2 = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsGetDest) cupsGetDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
+    decltype(&::cupsAddOption) cupsAddOption = nullptr;
+    decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsUser) cupsUser = nullptr;
+    decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
+    decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
+    decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
+    decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
+    decltype(&::cupsCancelJob2) cupsCancelJob2 = nullptr;
+    decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
+    decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippAddInteger) ippAddInteger = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetInteger) ippGetInteger = nullptr;
+    decltype(&::ippGetCount) ippGetCount = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    QString failure;
+};
+
+constexpr const char* kCupsLibrary = "libcups.so.2";
+
+CupsLibrary loadCups()
+{
+    CupsLibrary c;
+    // Never unloaded: the library keeps its state (the server set, the last error) per process.
+    void* handle = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* error = dlerror();
+        c.failure = error ? QString::fromLocal8Bit(error) : QString::fromLatin1(kCupsLibrary) + QStringLiteral(" is not there");
+        return c;
+    }
+    QStringList missing;
+    const auto symbol = [&](auto& slot, const char* name) {
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(handle, name));
+        if (!slot)
+            missing << QString::fromLatin1(name);
+    };
+    symbol(c.cupsServer, "cupsServer");
+    symbol(c.ippPort, "ippPort");
+    symbol(c.cupsEncryption, "cupsEncryption");
+    symbol(c.httpConnect2, "httpConnect2");
+    symbol(c.httpClose, "httpClose");
+    symbol(c.cupsGetDests2, "cupsGetDests2");
+    symbol(c.cupsFreeDests, "cupsFreeDests");
+    symbol(c.cupsGetDest, "cupsGetDest");
+    symbol(c.cupsGetOption, "cupsGetOption");
+    symbol(c.cupsAddOption, "cupsAddOption");
+    symbol(c.cupsFreeOptions, "cupsFreeOptions");
+    symbol(c.cupsLastError, "cupsLastError");
+    symbol(c.cupsLastErrorString, "cupsLastErrorString");
+    symbol(c.cupsUser, "cupsUser");
+    symbol(c.cupsCreateJob, "cupsCreateJob");
+    symbol(c.cupsStartDocument, "cupsStartDocument");
+    symbol(c.cupsWriteRequestData, "cupsWriteRequestData");
+    symbol(c.cupsFinishDocument, "cupsFinishDocument");
+    symbol(c.cupsCancelJob2, "cupsCancelJob2");
+    symbol(c.cupsDoRequest, "cupsDoRequest");
+    symbol(c.httpAssembleURIf, "httpAssembleURIf");
+    symbol(c.ippNewRequest, "ippNewRequest");
+    symbol(c.ippAddString, "ippAddString");
+    symbol(c.ippAddInteger, "ippAddInteger");
+    symbol(c.ippFindAttribute, "ippFindAttribute");
+    symbol(c.ippGetInteger, "ippGetInteger");
+    symbol(c.ippGetCount, "ippGetCount");
+    symbol(c.ippGetString, "ippGetString");
+    symbol(c.ippDelete, "ippDelete");
+    if (!missing.isEmpty())
+        c.failure = QStringLiteral("%1 has no %2").arg(QString::fromLatin1(kCupsLibrary), missing.join(QStringLiteral(", ")));
+    return c;
+}
+
+// The loaded library; errReport, and nothing sent, when it cannot be loaded.
+const CupsLibrary& cups()
+{
+    static const CupsLibrary c = loadCups();
+    if (!c.failure.isEmpty())
+        rt::raise(errReport, QStringLiteral("The print service's library could not be loaded (%1; Debian package "
+                                            "libcups2).").arg(c.failure)
+                                 + kNothingPrinted);
+    return c;
+}
+
 struct HttpClose {
-    void operator()(http_t* http) const { httpClose(http); }
+    void operator()(http_t* http) const { cups().httpClose(http); }
 };
 using Http = std::unique_ptr<http_t, HttpClose>;
 
 struct Dests {
     int count = 0;
     cups_dest_t* list = nullptr;
-    ~Dests() { cupsFreeDests(count, list); }
+    ~Dests() { cups().cupsFreeDests(count, list); }
 };
 
-QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
+QString lastError() { return QString::fromUtf8(cups().cupsLastErrorString()); }
 
 // A connection to the print service; a service that does not answer is said so, not taken for a
 // machine without printers.
 Http connectService()
 {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+    const CupsLibrary& c = cups();
+    http_t* http = c.httpConnect2(c.cupsServer(), c.ippPort(), nullptr, AF_UNSPEC, c.cupsEncryption(), 1, 10000, nullptr);
     if (!http)
         rt::raise(errReport, QStringLiteral("The print service (CUPS) is not running on this computer, or does "
                                             "not answer.") + kNothingPrinted);
@@ -39,39 +142,41 @@ Http connectService()
 
 void loadDests(http_t* http, Dests& dests)
 {
-    dests.count = cupsGetDests2(http, &dests.list);
-    if (dests.count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+    const CupsLibrary& c = cups();
+    dests.count = c.cupsGetDests2(http, &dests.list);
+    if (dests.count == 0 && c.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && c.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
         rt::raise(errReport, QStringLiteral("The print service cannot list its printers: %1.").arg(lastError())
                                  + kNothingPrinted);
 }
 
 QString option(const cups_dest_t* dest, const char* name)
 {
-    return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
+    return QString::fromUtf8(cups().cupsGetOption(name, dest->num_options, dest->options));
 }
 
 // The state of a job, asked of the service.
 ipp_jstate_t jobState(http_t* http, const QByteArray& printer, int job, QString* reasons)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const CupsLibrary& c = cups();
+    ipp_t* request = c.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     char uri[1024];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+    c.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.ippPort(), "/printers/%s",
                      printer.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t* response = cupsDoRequest(http, request, "/");
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    c.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.cupsUser());
+    ipp_t* response = c.cupsDoRequest(http, request, "/");
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     if (response) {
-        if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
-            state = ipp_jstate_t(ippGetInteger(a, 0));
-        if (ipp_attribute_t* a = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD)) {
+        if (ipp_attribute_t* a = c.ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+            state = ipp_jstate_t(c.ippGetInteger(a, 0));
+        if (ipp_attribute_t* a = c.ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD)) {
             QStringList all;
-            for (int i = 0; i < ippGetCount(a); ++i)
-                all << QString::fromUtf8(ippGetString(a, i, nullptr));
+            for (int i = 0; i < c.ippGetCount(a); ++i)
+                all << QString::fromUtf8(c.ippGetString(a, i, nullptr));
             *reasons = all.join(QStringLiteral(", "));
         }
-        ippDelete(response);
+        c.ippDelete(response);
     }
     return state;
 }
@@ -80,10 +185,11 @@ ipp_jstate_t jobState(http_t* http, const QByteArray& printer, int job, QString*
 
 QString DefaultPrinterName()
 {
+    const CupsLibrary& c = cups();
     Http http = connectService();
     Dests dests;
     loadDests(http.get(), dests);
-    const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, dests.count, dests.list);
+    const cups_dest_t* dest = c.cupsGetDest(nullptr, nullptr, dests.count, dests.list);
     if (!dest)
         rt::raise(errReport, QStringLiteral("No default printer is set up on this computer."));
     return QString::fromUtf8(dest->name);
@@ -91,11 +197,12 @@ QString DefaultPrinterName()
 
 int SubmitPdf(const QString& printer, const QByteArray& pdf, const QString& jobName, int copies)
 {
+    const CupsLibrary& c = cups();
     Http http = connectService();
     Dests dests;
     loadDests(http.get(), dests);
     const QByteArray name = printer.toUtf8();
-    const cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
+    const cups_dest_t* dest = c.cupsGetDest(name.constData(), nullptr, dests.count, dests.list);
     if (!dest)
         rt::raise(errReport, QStringLiteral("The printer \"%1\" is not known to the print service.").arg(printer)
                                  + kNothingPrinted);
@@ -107,22 +214,22 @@ int SubmitPdf(const QString& printer, const QByteArray& pdf, const QString& jobN
     cups_option_t* options = nullptr;
     int optionCount = 0;
     if (copies > 1)
-        optionCount = cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
+        optionCount = c.cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
     const QByteArray title = jobName.toUtf8();
-    const int job = cupsCreateJob(http.get(), name.constData(), title.constData(), optionCount, options);
+    const int job = c.cupsCreateJob(http.get(), name.constData(), title.constData(), optionCount, options);
     if (job == 0) {
-        cupsFreeOptions(optionCount, options);
+        c.cupsFreeOptions(optionCount, options);
         rt::raise(errReport, QStringLiteral("The printer \"%1\" did not take the print: %2.").arg(printer, lastError())
                                  + kNothingPrinted);
     }
-    bool sent = cupsStartDocument(http.get(), name.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
+    bool sent = c.cupsStartDocument(http.get(), name.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
                 == HTTP_STATUS_CONTINUE;
-    sent = sent && cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
-    const ipp_status_t finished = sent ? cupsFinishDocument(http.get(), name.constData()) : cupsLastError();
-    cupsFreeOptions(optionCount, options);
+    sent = sent && c.cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    const ipp_status_t finished = sent ? c.cupsFinishDocument(http.get(), name.constData()) : c.cupsLastError();
+    c.cupsFreeOptions(optionCount, options);
     if (!sent || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
         const QString error = lastError();
-        cupsCancelJob2(http.get(), name.constData(), job, 0);
+        c.cupsCancelJob2(http.get(), name.constData(), job, 0);
         rt::raise(errReport, QStringLiteral("The printer \"%1\" did not take the print: %2.").arg(printer, error)
                                  + kNothingPrinted);
     }

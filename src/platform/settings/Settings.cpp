@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -77,8 +76,19 @@ QStringList readFile(const QString& path)
         return {};
     // A line ends at LF, CR LF or a lone CR (an old editor's line end, or CR CR LF from two
     // conversions): no value keeps a CR, so saving another value (which writes LF) changes none.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return QString::fromUtf8(f.readAll()).split(lineEnd);
+    const QString text = QString::fromUtf8(f.readAll());
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    return lines;
 }
 
 const QStringList& readLines(const QString& path)

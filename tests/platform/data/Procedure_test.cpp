@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 #include "fixtures.h"
 
+#include "platform/data/SqliteBackend.h"
 #include "platform/runtime/RuntimeError.h"
 
 using namespace qm;
@@ -196,3 +197,47 @@ TEST_P(ProcedureTest, ResultIsTheLastRowSetAndClosedWithoutOne)
 INSTANTIATE_TEST_SUITE_P(Engines, ProcedureTest, bothEngines(), engineName);
 
 } // namespace
+
+// The declarations after "-- params:", as the procedures' files write them and as they must not.
+TEST(ProcedureParamsTest, DeclarationsAreReadOrRefusedNamingTheProcedure)
+{
+    const auto params = parseProcedureParams(
+        QStringLiteral(" @Code varchar(20), @Rate  decimal (10,2) = 1.5 ,@When\tdatetime\t=\tNULL, @Note varchar(50) = 'a, b)',"
+                       "@Count int=7, @Flag bit"),
+        QStringLiteral("p"));
+    ASSERT_EQ(params.size(), 6u);
+    const struct {
+        const char* name;
+        const char* type;
+        ProcedureParam::Kind kind;
+        bool hasDefault;
+    } expected[] = {
+        {"@Code", "varchar(20)", ProcedureParam::Kind::Text, false},
+        {"@Rate", "decimal (10,2)", ProcedureParam::Kind::Float, true},
+        {"@When", "datetime", ProcedureParam::Kind::DateTime, true},
+        {"@Note", "varchar(50)", ProcedureParam::Kind::Text, true},
+        {"@Count", "int", ProcedureParam::Kind::Integer, true},
+        {"@Flag", "bit", ProcedureParam::Kind::Bit, false},
+    };
+    for (size_t i = 0; i < params.size(); ++i) {
+        EXPECT_EQ(params[i].name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(params[i].type, QString::fromLatin1(expected[i].type));
+        EXPECT_EQ(params[i].kind, expected[i].kind) << expected[i].name;
+        EXPECT_EQ(params[i].hasDefault, expected[i].hasDefault) << expected[i].name;
+    }
+    EXPECT_EQ(params[1].defaultValue, rt::Variant(1.5));
+    EXPECT_TRUE(params[2].defaultValue.isNull());
+    EXPECT_EQ(params[3].defaultValue.asString(), QStringLiteral("a, b)"));
+    EXPECT_EQ(params[4].defaultValue, rt::Variant(7));
+
+    for (const char* bad : {"Code varchar(20)", "@Code", "@ varchar(20)", "@Code 9int", "@Code varchar(20", "@Code varchar(20) output",
+                            "@Code int\tx", "@Código int"}) {
+        try {
+            parseProcedureParams(QString::fromUtf8(bad), QStringLiteral("Lab_P"));
+            ADD_FAILURE() << bad << " was read";
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("Procedure 'Lab_P' declares a parameter that cannot be read")))
+                << bad << ": " << e.description().toStdString();
+        }
+    }
+}

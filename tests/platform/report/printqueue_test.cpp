@@ -7,6 +7,8 @@
 #include "platform/report/PrintQueue.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QProcess>
+
 using namespace qm;
 using namespace qm::report;
 using namespace qm::report::test;
@@ -68,6 +70,37 @@ TEST_F(PrintQueueTest, ARejectingQueueTakesNothingAndAPausedOneHoldsTheJob)
     EXPECT_EQ(number, errPrintHeld);
     EXPECT_TRUE(text.contains(QStringLiteral("\"qm-paused\" is paused"))) << text.toStdString();
     EXPECT_EQ(cups.pendingJobs(QStringLiteral("qm-paused")).size(), 1);
+}
+
+// The print system's library is loaded at the first print; where it is missing the print says so
+// and nothing is sent. Run in a program of its own, whose loader finds no libcups.
+TEST(PrintLibraryTest, AMissingLibraryIsToldAndNothingIsPrinted)
+{
+    if (qEnvironmentVariableIsSet("QM_TEST_WITHOUT_LIBCUPS")) {
+        for (int attempt = 0; attempt < 2; ++attempt) { // the second finds it missing too
+            try {
+                SubmitPdf(QStringLiteral("qm-any"), QByteArray("%PDF-1.4"), QStringLiteral("job"));
+                ADD_FAILURE() << "the print was taken";
+            } catch (const rt::RuntimeError& e) {
+                EXPECT_EQ(e.number(), errReport);
+                EXPECT_TRUE(e.description().startsWith(QStringLiteral("The print service's library could not be loaded (libcups.so.2")))
+                    << e.description().toStdString();
+                EXPECT_TRUE(e.description().endsWith(QStringLiteral("Debian package libcups2). Nothing was printed.")))
+                    << e.description().toStdString();
+            }
+        }
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QM_NOCUPS));
+    env.insert(QStringLiteral("QM_TEST_WITHOUT_LIBCUPS"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=PrintLibraryTest.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
 }
 
 } // namespace
