@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace qm::forms {
@@ -113,34 +114,65 @@ const QTableWidgetItem* FlexGrid::cellOrNull(int row, int col) const { return it
 QTableWidgetItem* FlexGrid::cell(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, col, it);
-        styleCell(row, col);
-    }
+    if (!it)
+        it = newCell(row, col);
     return it;
 }
 
-void FlexGrid::styleCell(int row, int col)
+QTableWidgetItem* FlexGrid::newCell(int row, int col)
 {
-    QTableWidgetItem* it = item(row, col);
-    if (!it)
-        return;
+    // Styled before the model holds it: the view hears of the cell once, not of each setting.
+    auto* it = new QTableWidgetItem;
+    styleItem(*it, row, col, true);
+    setItem(row, col, it);
+    return it;
+}
+
+void FlexGrid::styleItem(QTableWidgetItem& it, int row, int col, bool fresh) const
+{
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
-    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    it->setBackground(fixed ? palette().button() : QBrush());
+    it.setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // A new cell has no background to take away.
+    if (fixed || !fresh)
+        it.setBackground(fixed ? palette().button() : QBrush());
     if (!fixed && col < int(m_colAlignment.size()) && m_colAlignment[col] >= 0)
-        it->setTextAlignment(qtAlignment(m_colAlignment[col]));
+        it.setTextAlignment(qtAlignment(m_colAlignment[col]));
 }
 
 void FlexGrid::restyle(int fromRow, int fromCol)
 {
+    const QSignalBlocker quiet(model());
     for (int r = 0; r < rowCount(); ++r)
         for (int c = r < fromRow ? fromCol : 0; c < columnCount(); ++c) {
-            if (!item(r, c))
-                setItem(r, c, new QTableWidgetItem);
-            styleCell(r, c);
+            if (QTableWidgetItem* it = item(r, c))
+                styleItem(*it, r, c);
+            else
+                newCell(r, c);
+            cellsChanged(r, c);
         }
+}
+
+void FlexGrid::cellsChanged(int row, int col)
+{
+    if (m_changesPending) {
+        m_changedFrom = {qMin(m_changedFrom.first, row), qMin(m_changedFrom.second, col)};
+        m_changedTo = {qMax(m_changedTo.first, row), qMax(m_changedTo.second, col)};
+        return;
+    }
+    m_changedFrom = m_changedTo = {row, col};
+    m_changesPending = true;
+    QMetaObject::invokeMethod(this, &FlexGrid::reportChanges, Qt::QueuedConnection);
+}
+
+void FlexGrid::reportChanges()
+{
+    m_changesPending = false;
+    // Rows or columns taken away since: the cells left.
+    const int lastRow = qMin(m_changedTo.first, rowCount() - 1);
+    const int lastCol = qMin(m_changedTo.second, columnCount() - 1);
+    if (m_changedFrom.first <= lastRow && m_changedFrom.second <= lastCol)
+        emit model()->dataChanged(model()->index(m_changedFrom.first, m_changedFrom.second),
+                                  model()->index(lastRow, lastCol));
 }
 
 void FlexGrid::setRows(int rows)
@@ -192,7 +224,11 @@ QString FlexGrid::TextMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     check(row, col);
-    cell(row, col)->setText(text);
+    {
+        const QSignalBlocker quiet(model());
+        cell(row, col)->setText(text);
+    }
+    cellsChanged(row, col);
 }
 
 void FlexGrid::moveTo(int row, int col)
@@ -422,9 +458,14 @@ void FlexGrid::AddItem(const QString& item, int index)
     const int at = index < 0 ? rowCount() : index;
     insertRow(at);
     const QStringList fields = item.split(QLatin1Char('\t'));
-    for (int c = 0; c < columnCount(); ++c) {
-        setItem(at, c, new QTableWidgetItem(c < fields.size() ? fields[c] : QString()));
-        styleCell(at, c);
+    {
+        const QSignalBlocker quiet(model());
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* it = new QTableWidgetItem(c < fields.size() ? fields[c] : QString());
+            styleItem(*it, at, c, true);
+            setItem(at, c, it);
+            cellsChanged(at, c);
+        }
     }
     if (at <= m_row && index >= 0 && m_row + 1 < rowCount())
         ++m_row, m_rowSel = m_row;
