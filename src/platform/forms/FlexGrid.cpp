@@ -9,12 +9,14 @@
 #include "platform/forms/Units.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QDataStream>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace qm::forms {
 
@@ -67,6 +69,67 @@ protected:
         option->font.setFamily(option->widget ? option->widget->font().family() : QString());
         option->displayAlignment = Qt::AlignCenter;
     }
+};
+
+// The grid's own cells: the grid writes their text without the model's notice for each write (it
+// reports its writes at once, see cellsChanged). Everything else, the view included, reads and
+// writes the text as the item's own.
+class Cell final : public QTableWidgetItem {
+public:
+    static constexpr int kType = QTableWidgetItem::UserType + 1;
+    Cell() : QTableWidgetItem(kType) {}
+    explicit Cell(const QString& text) : QTableWidgetItem(text, kType) {}
+
+    static Cell* of(QTableWidgetItem* item) { return item && item->type() == kType ? static_cast<Cell*>(item) : nullptr; }
+
+    void setTextQuietly(const QString& text)
+    {
+        m_text = text;
+        m_quiet = true;
+    }
+
+    QTableWidgetItem* clone() const override { return new Cell(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (m_quiet && isText(role))
+            return m_text;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (m_quiet && isText(role)) {
+            // The item's own store takes the shown text back first, unheard: it changes nothing
+            // shown, and writing the same text again then tells nobody either.
+            m_quiet = false;
+            const QSignalBlocker unheard(tableWidget() ? tableWidget()->model() : nullptr);
+            QTableWidgetItem::setData(Qt::DisplayRole, std::exchange(m_text, QString()));
+        }
+        QTableWidgetItem::setData(role, value);
+    }
+
+    void write(QDataStream& out) const override
+    {
+        if (!m_quiet)
+            return QTableWidgetItem::write(out);
+        QTableWidgetItem copy(*this);
+        copy.setData(Qt::DisplayRole, m_text);
+        copy.write(out);
+    }
+
+    void read(QDataStream& in) override
+    {
+        m_quiet = false;
+        m_text.clear();
+        QTableWidgetItem::read(in);
+    }
+
+private:
+    static bool isText(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+
+    QString m_text;
+    bool m_quiet = false;
 };
 
 } // namespace
@@ -122,7 +185,7 @@ QTableWidgetItem* FlexGrid::cell(int row, int col)
 QTableWidgetItem* FlexGrid::newCell(int row, int col)
 {
     // Styled before the model holds it: the view hears of the cell once, not of each setting.
-    auto* it = new QTableWidgetItem;
+    auto* it = new Cell;
     styleItem(*it, row, col, true);
     setItem(row, col, it);
     return it;
@@ -150,6 +213,16 @@ void FlexGrid::restyle(int fromRow, int fromCol)
                 newCell(r, c);
             cellsChanged(r, c);
         }
+}
+
+void FlexGrid::writeText(QTableWidgetItem& it, const QString& text)
+{
+    if (Cell* own = Cell::of(&it)) {
+        own->setTextQuietly(text);
+        return;
+    }
+    const QSignalBlocker quiet(model());
+    it.setText(text);
 }
 
 void FlexGrid::cellsChanged(int row, int col)
@@ -224,10 +297,7 @@ QString FlexGrid::TextMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     check(row, col);
-    {
-        const QSignalBlocker quiet(model());
-        cell(row, col)->setText(text);
-    }
+    writeText(*cell(row, col), text);
     cellsChanged(row, col);
 }
 
@@ -447,8 +517,10 @@ void FlexGrid::Clear()
 {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* it = item(r, c))
-                it->setText(QString());
+            if (QTableWidgetItem* it = item(r, c)) {
+                writeText(*it, QString());
+                cellsChanged(r, c);
+            }
 }
 
 void FlexGrid::AddItem(const QString& item, int index)
@@ -461,7 +533,7 @@ void FlexGrid::AddItem(const QString& item, int index)
     {
         const QSignalBlocker quiet(model());
         for (int c = 0; c < columnCount(); ++c) {
-            auto* it = new QTableWidgetItem(c < fields.size() ? fields[c] : QString());
+            auto* it = new Cell(c < fields.size() ? fields[c] : QString());
             styleItem(*it, at, c, true);
             setItem(at, c, it);
             cellsChanged(at, c);
@@ -497,10 +569,10 @@ void FlexGrid::BindRows(const QStringList& header, const std::vector<rt::Variant
         m_fixedRows = 1;
     restyle();
     for (int f = 0; f < header.size(); ++f)
-        item(0, m_fixedCols + f)->setText(header[f]);
+        setTextMatrix(0, m_fixedCols + f, header[f]);
     for (int r = 0; r < int(rows.size()); ++r)
         for (int f = 0; f < header.size() && f < int(rows[r].size()); ++f)
-            item(1 + r, m_fixedCols + f)->setText(cellText(rows[r][f]));
+            setTextMatrix(1 + r, m_fixedCols + f, cellText(rows[r][f]));
     m_row = m_rowSel = rowCount() > 1 ? 1 : 0;
     m_col = m_colSel = qMin(m_fixedCols, qMax(0, columnCount() - 1));
     setUpdatesEnabled(redraw);

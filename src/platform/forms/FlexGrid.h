@@ -124,6 +124,7 @@ private:
     void check(int row, int col) const;
     void moveTo(int row, int col);
     QTableWidgetItem* newCell(int row, int col);
+    void writeText(QTableWidgetItem& it, const QString& text);
     void styleItem(QTableWidgetItem& it, int row, int col, bool fresh = false) const;
     // Cell writes reach the view in one dataChanged over the cells written, when control goes
     // back to the event loop: a window filling rows would otherwise pay for a notice per cell.
