@@ -205,7 +205,8 @@ void FlexGrid::styleItem(QTableWidgetItem& it, int row, int col, bool fresh) con
 void FlexGrid::restyle(int fromRow, int fromCol)
 {
     const QSignalBlocker quiet(model());
-    for (int r = 0; r < rowCount(); ++r)
+    // Rows added one by one pass over none of the rows above them.
+    for (int r = fromCol >= columnCount() ? fromRow : 0; r < rowCount(); ++r)
         for (int c = r < fromRow ? fromCol : 0; c < columnCount(); ++c) {
             if (QTableWidgetItem* it = item(r, c))
                 styleItem(*it, r, c);
