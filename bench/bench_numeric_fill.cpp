@@ -130,18 +130,19 @@ void BM_Fill(benchmark::State& state)
     const auto call = [&](const char* name, const qm::rt::VariantList& params) {
         return readAll(cn.CallProcedure(QLatin1String(name), params));
     };
-    const auto reagentPass = [&](const QStringList& codes) {
+    // Each row's form type, as the window reads it from the row's last cell.
+    const auto reagentPass = [&](const QStringList& codes, const QString& formType) {
         for (const QString& t : codes)
             call("fn_LabIsReagentNValueFormat", {t});
         call("Lab_BF_SearchReagentNValues", {kExam});
         for (int i = 0; i < codes.size(); ++i)
-            call("Lab_GetReagentCode", {QStringLiteral("BX")});
+            call("Lab_GetReagentCode", {formType});
         for (const QString& t : codes)
             call("Lab_BF_GetReagentNValues", {t, QStringLiteral("RG001")});
     };
     int sink = 0;
     const auto direct = [&] {
-        reagentPass({QString()}); // the empty row the window starts from
+        reagentPass({QString()}, QString()); // the empty row the window starts from
         sink += call("LABORATORY..Lab_FormMaker_GetResult", {kRequest});
         sink += call("LABORATORY..Lab_FormMaker_GetResult_ReagentValues", {kRequest});
         sink += call("Lab_FormMaker_FillReagentValues", {kRequest, QString::number(ctx.intEntryMode)});
@@ -152,7 +153,7 @@ void BM_Fill(benchmark::State& state)
             call("Lab_GetAgeCode", {QStringLiteral("BX")});
         for (const QString& t : tests)
             sink += call("Lab_BF_GetAgeNValues", {t, QStringLiteral("1")});
-        reagentPass(tests);
+        reagentPass(tests, QStringLiteral("BX"));
         call("Lab_CheckReagents", {ctx.strRefNum, QStringLiteral("L") + kRequest});
     };
     bench::Rounds& rounds = bench::allRounds()["fill"];

@@ -40,9 +40,47 @@ constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFi
 // The analyser whose results are read from the laboratory database, by its exact name.
 const QString kAnalyser = QStringLiteral("VITROS 250");
 
+// Whether a field is named `wanted`, without regard to case. Field names are ASCII: they are
+// compared as such, anything else as Qt compares it.
+bool isNamed(const QString& field, QLatin1StringView wanted)
+{
+    if (field.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char16_t a = field[i].unicode();
+        const auto b = static_cast<unsigned char>(wanted[i].toLatin1());
+        if (a == b)
+            continue;
+        if (a >= 0x80 || b >= 0x80)
+            return field.compare(wanted, Qt::CaseInsensitive) == 0;
+        if ((a | 0x20) != (b | 0x20) || (a | 0x20) < 'a' || (a | 0x20) > 'z')
+            return false;
+    }
+    return true;
+}
+
+// A field's position found without making a text of its name (the loads read some fifty fields a
+// row); -1 when the records have no such field.
+int fieldIndex(const std::shared_ptr<data::Recordset>& rs, const char* name)
+{
+    const QLatin1StringView wanted(name);
+    const QStringList& names = rs->FieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (isNamed(names[i], wanted))
+            return i;
+    return -1;
+}
+
+// A field of the current record by its position, or by its name when it has none: an unknown name
+// fails as reading it does.
+QString field(const std::shared_ptr<data::Recordset>& rs, int index, const char* name)
+{
+    return rt::TextOf(index >= 0 ? rs->Fields(index) : rs->Fields(QLatin1String(name)));
+}
+
 QString field(const std::shared_ptr<data::Recordset>& rs, const char* name)
 {
-    return rt::TextOf(rs->Fields(QLatin1String(name)));
+    return field(rs, fieldIndex(rs, name), name);
 }
 
 void closeIfOpen(const std::shared_ptr<data::Recordset>& rs)
@@ -151,11 +189,18 @@ void frmWithNormalValues::Fill_GridRows(const std::shared_ptr<data::Recordset>& 
                                         const char* examField, const std::function<void(int Row)>& more)
 {
     auto& g = *ui->grdEntry;
+    // Each field looked up once for all the records; a name the records lack fails as its read does.
+    std::vector<int> at;
+    at.reserve(cells.size());
+    for (const GridCell& cell : cells)
+        at.push_back(fieldIndex(rs, cell.field));
+    const int examAt = fieldIndex(rs, examField);
     for (; !rs->EOF_(); rs->MoveNext()) {
         const int r = g.Rows() - 1;
+        auto i = at.begin();
         for (const GridCell& cell : cells)
-            g.setTextMatrix(r, cell.column, field(rs, cell.field));
-        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(rs, examField));
+            g.setTextMatrix(r, cell.column, field(rs, *i++, cell.field));
+        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + field(rs, examAt, examField));
         if (more)
             more(r);
         g.setRows(g.Rows() + 1);
@@ -407,15 +452,19 @@ int listPosition(const rt::Variant& v) { return v.isNull() ? 0 : rt::CInt(v); }
 void frmWithNormalValues::cboAge_Click()
 {
     auto& g = *ui->grdEntry;
+    m_ageRowsReadFor = -1;
     for (int r = 1; r < g.Rows(); ++r)
         Load_AgeNormalValues(g.TextMatrix(r, colExamCode), r);
+    m_ageRowsReadFor = ui->cboAge->ListIndex();
 }
 
 void frmWithNormalValues::cboMethod_Click()
 {
     auto& g = *ui->grdEntry;
+    m_reagentRowsReadFor = -1;
     for (int r = 1; r < g.Rows(); ++r)
         Load_ReagentNormalValues(g.TextMatrix(r, colExamCode), r);
+    m_reagentRowsReadFor = ui->cboMethod->ListIndex();
 }
 
 void frmWithNormalValues::Setup_AgeList()
@@ -423,6 +472,7 @@ void frmWithNormalValues::Setup_AgeList()
     RequestContext& c = modMain::ctx();
     auto& g = *ui->grdEntry;
     auto& ages = *ui->cboAge;
+    m_ageRowsReadFor = -1;
     for (int r = 1; r < g.Rows(); ++r) {
         auto rs = modMain::cnLab().CallProcedure(QStringLiteral("fn_LabIsAgeNValueFormat"), {g.TextMatrix(r, colExamCode)});
         if (!rs->EOF_() && isTrue(rs, "IsAge"))
@@ -447,6 +497,10 @@ void frmWithNormalValues::Setup_AgeList()
             ages.setListIndex(listPosition(rs->Fields(QLatin1String("AgeCode"))));
         closeIfOpen(rs);
     }
+    // The list's click read every row for the group it ended on: the same reads again would
+    // write the same values.
+    if (m_ageRowsReadFor == ages.ListIndex())
+        return;
     for (int r = 1; r < g.Rows(); ++r)
         Load_AgeNormalValues(g.TextMatrix(r, colExamCode), r);
 }
@@ -486,7 +540,7 @@ void frmWithNormalValues::Load_NewReagentList()
 {
     Fill_ReagentList(true);
     auto& g = *ui->grdEntry;
-    if (ui->cboMethod->ListCount() == 0)
+    if (ui->cboMethod->ListCount() == 0 || m_reagentRowsReadFor == ui->cboMethod->ListIndex())
         return;
     for (int r = 1; r < g.Rows(); ++r)
         Load_ReagentNormalValues(g.TextMatrix(r, colExamCode), r);
@@ -497,6 +551,7 @@ void frmWithNormalValues::Fill_ReagentList(bool NewRows)
     RequestContext& c = modMain::ctx();
     auto& g = *ui->grdEntry;
     auto& methods = *ui->cboMethod;
+    m_reagentRowsReadFor = -1;
     for (int r = 1; r < g.Rows(); ++r) {
         auto rs = modMain::cnLab().CallProcedure(QStringLiteral("fn_LabIsReagentNValueFormat"),
                                                  {g.TextMatrix(r, colExamCode)});

@@ -131,6 +131,10 @@ private:
     bool m_normalValuesOpen = false; // F3: columns 4 and 5 take text until the window closes
     // The reagent code of each cboMethod item, whole: the item text only shows the name.
     std::vector<QString> m_reagentCodes;
+    // The list position the list's click last read every row's normal values for (-1: none
+    // since the rows or the list changed); a load that would read them all again skips it.
+    int m_ageRowsReadFor = -1;
+    int m_reagentRowsReadFor = -1;
     // The last instrument picked; kept when "Manual" is checked again, never saved.
     QString strPickedInstrumentID;
     QString strPickedInstrumentName;

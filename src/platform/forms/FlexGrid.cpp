@@ -9,11 +9,14 @@
 #include "platform/forms/Units.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QDataStream>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace qm::forms {
 
@@ -68,6 +71,67 @@ protected:
     }
 };
 
+// The grid's own cells: the grid writes their text without the model's notice for each write (it
+// reports its writes at once, see cellsChanged). Everything else, the view included, reads and
+// writes the text as the item's own.
+class Cell final : public QTableWidgetItem {
+public:
+    static constexpr int kType = QTableWidgetItem::UserType + 1;
+    Cell() : QTableWidgetItem(kType) {}
+    explicit Cell(const QString& text) : QTableWidgetItem(text, kType) {}
+
+    static Cell* of(QTableWidgetItem* item) { return item && item->type() == kType ? static_cast<Cell*>(item) : nullptr; }
+
+    void setTextQuietly(const QString& text)
+    {
+        m_text = text;
+        m_quiet = true;
+    }
+
+    QTableWidgetItem* clone() const override { return new Cell(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (m_quiet && isText(role))
+            return m_text;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (m_quiet && isText(role)) {
+            // The item's own store takes the shown text back first, unheard: it changes nothing
+            // shown, and writing the same text again then tells nobody either.
+            m_quiet = false;
+            const QSignalBlocker unheard(tableWidget() ? tableWidget()->model() : nullptr);
+            QTableWidgetItem::setData(Qt::DisplayRole, std::exchange(m_text, QString()));
+        }
+        QTableWidgetItem::setData(role, value);
+    }
+
+    void write(QDataStream& out) const override
+    {
+        if (!m_quiet)
+            return QTableWidgetItem::write(out);
+        QTableWidgetItem copy(*this);
+        copy.setData(Qt::DisplayRole, m_text);
+        copy.write(out);
+    }
+
+    void read(QDataStream& in) override
+    {
+        m_quiet = false;
+        m_text.clear();
+        QTableWidgetItem::read(in);
+    }
+
+private:
+    static bool isText(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+
+    QString m_text;
+    bool m_quiet = false;
+};
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
@@ -113,34 +177,76 @@ const QTableWidgetItem* FlexGrid::cellOrNull(int row, int col) const { return it
 QTableWidgetItem* FlexGrid::cell(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, col, it);
-        styleCell(row, col);
-    }
+    if (!it)
+        it = newCell(row, col);
     return it;
 }
 
-void FlexGrid::styleCell(int row, int col)
+QTableWidgetItem* FlexGrid::newCell(int row, int col)
 {
-    QTableWidgetItem* it = item(row, col);
-    if (!it)
-        return;
+    // Styled before the model holds it: the view hears of the cell once, not of each setting.
+    auto* it = new Cell;
+    styleItem(*it, row, col, true);
+    setItem(row, col, it);
+    return it;
+}
+
+void FlexGrid::styleItem(QTableWidgetItem& it, int row, int col, bool fresh) const
+{
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
-    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    it->setBackground(fixed ? palette().button() : QBrush());
+    it.setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // A new cell has no background to take away.
+    if (fixed || !fresh)
+        it.setBackground(fixed ? palette().button() : QBrush());
     if (!fixed && col < int(m_colAlignment.size()) && m_colAlignment[col] >= 0)
-        it->setTextAlignment(qtAlignment(m_colAlignment[col]));
+        it.setTextAlignment(qtAlignment(m_colAlignment[col]));
 }
 
 void FlexGrid::restyle(int fromRow, int fromCol)
 {
-    for (int r = 0; r < rowCount(); ++r)
+    const QSignalBlocker quiet(model());
+    // Rows added one by one pass over none of the rows above them.
+    for (int r = fromCol >= columnCount() ? fromRow : 0; r < rowCount(); ++r)
         for (int c = r < fromRow ? fromCol : 0; c < columnCount(); ++c) {
-            if (!item(r, c))
-                setItem(r, c, new QTableWidgetItem);
-            styleCell(r, c);
+            if (QTableWidgetItem* it = item(r, c))
+                styleItem(*it, r, c);
+            else
+                newCell(r, c);
+            cellsChanged(r, c);
         }
+}
+
+void FlexGrid::writeText(QTableWidgetItem& it, const QString& text)
+{
+    if (Cell* own = Cell::of(&it)) {
+        own->setTextQuietly(text);
+        return;
+    }
+    const QSignalBlocker quiet(model());
+    it.setText(text);
+}
+
+void FlexGrid::cellsChanged(int row, int col)
+{
+    if (m_changesPending) {
+        m_changedFrom = {qMin(m_changedFrom.first, row), qMin(m_changedFrom.second, col)};
+        m_changedTo = {qMax(m_changedTo.first, row), qMax(m_changedTo.second, col)};
+        return;
+    }
+    m_changedFrom = m_changedTo = {row, col};
+    m_changesPending = true;
+    QMetaObject::invokeMethod(this, &FlexGrid::reportChanges, Qt::QueuedConnection);
+}
+
+void FlexGrid::reportChanges()
+{
+    m_changesPending = false;
+    // Rows or columns taken away since: the cells left.
+    const int lastRow = qMin(m_changedTo.first, rowCount() - 1);
+    const int lastCol = qMin(m_changedTo.second, columnCount() - 1);
+    if (m_changedFrom.first <= lastRow && m_changedFrom.second <= lastCol)
+        emit model()->dataChanged(model()->index(m_changedFrom.first, m_changedFrom.second),
+                                  model()->index(lastRow, lastCol));
 }
 
 void FlexGrid::setRows(int rows)
@@ -192,7 +298,8 @@ QString FlexGrid::TextMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     check(row, col);
-    cell(row, col)->setText(text);
+    writeText(*cell(row, col), text);
+    cellsChanged(row, col);
 }
 
 void FlexGrid::moveTo(int row, int col)
@@ -411,8 +518,10 @@ void FlexGrid::Clear()
 {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* it = item(r, c))
-                it->setText(QString());
+            if (QTableWidgetItem* it = item(r, c)) {
+                writeText(*it, QString());
+                cellsChanged(r, c);
+            }
 }
 
 void FlexGrid::AddItem(const QString& item, int index)
@@ -422,9 +531,14 @@ void FlexGrid::AddItem(const QString& item, int index)
     const int at = index < 0 ? rowCount() : index;
     insertRow(at);
     const QStringList fields = item.split(QLatin1Char('\t'));
-    for (int c = 0; c < columnCount(); ++c) {
-        setItem(at, c, new QTableWidgetItem(c < fields.size() ? fields[c] : QString()));
-        styleCell(at, c);
+    {
+        const QSignalBlocker quiet(model());
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* it = new Cell(c < fields.size() ? fields[c] : QString());
+            styleItem(*it, at, c, true);
+            setItem(at, c, it);
+            cellsChanged(at, c);
+        }
     }
     if (at <= m_row && index >= 0 && m_row + 1 < rowCount())
         ++m_row, m_rowSel = m_row;
@@ -456,10 +570,10 @@ void FlexGrid::BindRows(const QStringList& header, const std::vector<rt::Variant
         m_fixedRows = 1;
     restyle();
     for (int f = 0; f < header.size(); ++f)
-        item(0, m_fixedCols + f)->setText(header[f]);
+        setTextMatrix(0, m_fixedCols + f, header[f]);
     for (int r = 0; r < int(rows.size()); ++r)
         for (int f = 0; f < header.size() && f < int(rows[r].size()); ++f)
-            item(1 + r, m_fixedCols + f)->setText(cellText(rows[r][f]));
+            setTextMatrix(1 + r, m_fixedCols + f, cellText(rows[r][f]));
     m_row = m_rowSel = rowCount() > 1 ? 1 : 0;
     m_col = m_colSel = qMin(m_fixedCols, qMax(0, columnCount() - 1));
     setUpdatesEnabled(redraw);

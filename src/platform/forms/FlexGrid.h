@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <QTableWidget>
+#include <utility>
 #include <vector>
 
 class QFont;
@@ -122,7 +123,13 @@ private:
     const QTableWidgetItem* cellOrNull(int row, int col) const;
     void check(int row, int col) const;
     void moveTo(int row, int col);
-    void styleCell(int row, int col);
+    QTableWidgetItem* newCell(int row, int col);
+    void writeText(QTableWidgetItem& it, const QString& text);
+    void styleItem(QTableWidgetItem& it, int row, int col, bool fresh = false) const;
+    // Cell writes reach the view in one dataChanged over the cells written, when control goes
+    // back to the event loop: a window filling rows would otherwise pay for a notice per cell.
+    void cellsChanged(int row, int col);
+    void reportChanges();
     void changeCellFont(const std::function<void(QFont&)>& change);
     // Styles the cells of rows from `fromRow` on, and of columns from `fromCol` on in the rows above.
     void restyle(int fromRow = 0, int fromCol = 0);
@@ -138,6 +145,9 @@ private:
     int m_mouseCol = 0;
     bool m_moving = false;
     std::vector<int> m_colAlignment;
+    std::pair<int, int> m_changedFrom; // row and column of the cells written, while pending
+    std::pair<int, int> m_changedTo;
+    bool m_changesPending = false;
 };
 
 } // namespace qm::forms

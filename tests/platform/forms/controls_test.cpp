@@ -11,8 +11,11 @@
 #include "platform/forms/UpDown.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace qm::forms;
 using qm::rt::RuntimeError;
@@ -361,6 +364,54 @@ TEST(GridRules, AddItemTextMatrixAndWidths)
     grid.Clear();
     EXPECT_EQ(grid.Rows(), 3);
     EXPECT_EQ(grid.TextMatrix(1, 2), "");
+}
+
+// Code's writes are seen at once by everything that reads the cells, and the view hears of them
+// when the event loop runs; the cells stay ordinary items to whoever uses them as such.
+TEST(GridRules, WrittenCellsReachTheViewAndStayItemsOfTheirOwn)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    QCoreApplication::processEvents();
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.setTextMatrix(1, 1, "GLU");
+    grid.setTextMatrix(3, 2, "5.0");
+    grid.setTextMatrix(2, 1, "CHO");
+    const QModelIndex glu = grid.model()->index(1, 1);
+    EXPECT_EQ(grid.model()->data(glu).toString(), "GLU"); // what the view paints
+    EXPECT_EQ(grid.item(3, 2)->text(), "5.0");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), glu);
+    EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(3, 2));
+
+    // Through the item: the same text tells nobody, another text tells at once.
+    changed.clear();
+    grid.item(1, 1)->setText("GLU");
+    EXPECT_EQ(changed.count(), 0);
+    grid.item(1, 1)->setText("FBS");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "FBS");
+    grid.setTextMatrix(1, 1, "HBA");
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << *grid.item(1, 1);
+    QDataStream in(bytes);
+    QTableWidgetItem copy;
+    in >> copy;
+    EXPECT_EQ(copy.text(), "HBA");
+    std::unique_ptr<QTableWidgetItem> clone(grid.item(1, 1)->clone());
+    EXPECT_EQ(clone->text(), "HBA");
+
+    // Rows gone before the event loop ran: the cells left are reported, nothing past them.
+    changed.clear();
+    grid.setTextMatrix(1, 2, "mmol/L");
+    grid.setTextMatrix(3, 1, "gone");
+    grid.setRows(2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(1, 2));
 }
 
 TEST(GridRules, CellGeometryForEditorsLaidOverIt)
