@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -236,12 +237,12 @@ std::shared_ptr<qm::report::Report> openNumericReport(const RowsDatabase& db)
     return r;
 }
 
-// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer, as PDF,
-// each page laid out on its own (the results table cut into the engine's pages, its head on each),
+// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer (its page
+// number laid out on each page, as the engine must), as PDF, each page laid out on its own (the results table cut into the engine's pages, its head on each),
 // so that Qt's time a page does not grow with the report.
 struct QtSide {
     std::vector<QString> pages; // the body HTML of each page
-    QString style, footer;
+    QString style, footer; // the footer with %1 for its page number
     QPageLayout layout;
     QFont font;
 };
@@ -284,12 +285,16 @@ void renderWithQt(const QtSide& q, QIODevice* out)
     const double scale = writer.resolution() / 96.0;
     const QRectF inner = q.layout.paintRect(QPageLayout::Point);
     const QSizeF content = inner.size() * (96.0 / 72.0);
-    QTextDocument footer;
-    footer.setDefaultFont(q.font);
-    footer.setDocumentMargin(0);
-    footer.setHtml(q.footer);
-    footer.setTextWidth(content.width());
-    const double footerHeight = footer.size().height();
+    const auto footerOf = [&](size_t page) {
+        auto footer = std::make_unique<QTextDocument>();
+        footer->setDefaultFont(q.font);
+        footer->setDocumentMargin(0);
+        footer->setHtml(q.footer.arg(page + 1));
+        footer->setTextWidth(content.width());
+        return footer;
+    };
+    std::unique_ptr<QTextDocument> footer = footerOf(0);
+    const double footerHeight = footer->size().height();
     QPainter painter(&writer);
     painter.scale(scale, scale);
     for (size_t p = 0; p < q.pages.size(); ++p) {
@@ -306,7 +311,9 @@ void renderWithQt(const QtSide& q, QIODevice* out)
         painter.restore();
         painter.save();
         painter.translate(0, content.height() - footerHeight);
-        footer.drawContents(&painter);
+        if (p > 0)
+            footer = footerOf(p);
+        footer->drawContents(&painter);
         painter.restore();
     }
 }
@@ -342,8 +349,8 @@ void BM_NumericReport(benchmark::State& state)
         q.layout = pages.pageLayout();
         q.font = QFont(QStringLiteral("DejaVu Sans"));
         q.font.setPointSizeF(8);
-        q.footer = QStringLiteral("<p align=\"right\" style=\"font-size: 8pt\">Printed 12/27/2026 10:15 AM - page 1 of %1</p>")
-                       .arg(pages.pageCount());
+        q.footer = QStringLiteral("<p align=\"right\" style=\"font-size: 8pt\">Printed 12/27/2026 10:15 AM - page %1 of ")
+                   + QString::number(pages.pageCount()) + QStringLiteral("</p>");
     }
     bench::Rounds& rounds = bench::allRounds()[std::to_string(rows)];
     for (auto _ : state) {
