@@ -310,13 +310,17 @@ void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
         const QList<QTextFrame*> frames = doc->rootFrame()->childFrames();
         for (auto it = frames.rbegin(); it != frames.rend() && !table; ++it)
             table = qobject_cast<QTextTable*>(*it);
-        int next = -1;
+        // The first rows of the last two pages: the next document starts at the last page's, and
+        // the page before it tells how many rows the next page may hold.
+        int next = -1, lastKeptFrom = from;
         if (table && pages > 1) {
             const int head = table->format().headerRowCount();
             for (int i = 0; i < to - from && head + i < table->rows(); ++i) {
                 const QTextBlock block = table->cellAt(head + i, 0).firstCursorPosition().block();
-                const double top = doc->documentLayout()->blockBoundingRect(block).top();
-                if (int(top / height) >= pages - 1) {
+                const int page = int(doc->documentLayout()->blockBoundingRect(block).top() / height);
+                if (page < pages - 2)
+                    lastKeptFrom = from + i + 1;
+                if (page >= pages - 1) {
                     next = from + i;
                     break;
                 }
@@ -332,10 +336,10 @@ void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
         d.docs.push_back(std::move(doc));
         segment = cutSegment;
         row = next;
-        // A page and a few rows a document, as many as the pages just laid out held: only those
+        // A page and a few rows a document, as many as the last page just laid out held: only those
         // few rows are laid out twice, and Qt's layout of a table costs more a row the longer it is.
-        const int perPage = (next - from) / (pages - 1);
-        piece = perPage + perPage / 8 + 2;
+        const int perPage = std::max(1, next - lastKeptFrom);
+        piece = perPage + perPage / 10 + 1;
     }
 }
 
