@@ -1,12 +1,13 @@
 // The numeric result report (LabPrint_With_NormalValues, its SI, conversion and blood-count
 // sub-reports) of a request of 10, 100 and 1,000 rows to PDF through the engine, as a result
-// window prints it (open the file, re-point, read the tables from the embedded database, fill the
-// layout, lay the pages out, write the PDF), beside Qt alone laying out the same pages, one page
+// window prints it (open the file, re-point, read the tables from the embedded database on the
+// component's open connection, fill the layout, lay the pages out, write the PDF), beside Qt alone laying out the same pages, one page
 // at a time, and writing them as PDF, in interleaved rounds; also at 5,000 rows. Prints per size the time per page of
 // both, their ratio, and the engine's time per page at 1,000 rows against 10 rows. Then one page
 // of a fixed sample report, and long remarks with and without blanks.
 //   build/bench/bench_report
 #include "BenchRounds.h"
+#include "platform/data/Connection.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/report/ReportPages.h"
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -48,9 +50,18 @@ const char* const kFixedPage = R"(
 <td align="center"><br/><br/>______________________________<br/>Pathologist</td></tr></table>
 <hr/><table width="100%"><tr><td>Printed 12/27/2026</td><td align="right">Page 1 of 1</td></tr></table>)";
 
+// The component's connection, open for the whole session: a window's print reads on it.
+std::shared_ptr<qm::data::Connection> openConnection(const QString& database)
+{
+    auto cn = std::make_shared<qm::data::Connection>();
+    cn->Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + database);
+    return cn;
+}
+
 struct Setup {
     QTemporaryDir dir;
     QString database;
+    std::shared_ptr<qm::data::Connection> connection;
     Setup()
     {
         qputenv("QUENMOOR_CONFIG_DIR", dir.filePath(QStringLiteral("config")).toUtf8());
@@ -60,6 +71,7 @@ struct Setup {
         fixture.open(QIODevice::ReadOnly);
         qm::data::BuildDatabaseFolder(database, QStringLiteral(QM_SOURCE_DIR "/database"), false,
                                       {QString::fromUtf8(fixture.readAll())});
+        connection = openConnection(database);
     }
 };
 
@@ -72,6 +84,7 @@ Setup& setup()
 void renderEngine(QIODevice* out)
 {
     auto r = qm::report::ReportEngine().OpenReport(QStringLiteral("\\Sample_Result.rpt"));
+    r->SetConnection(setup().connection);
     r->SetCompanyText(QStringLiteral("GENERAL HOSPITAL"));
     r->RepointTables(QStringLiteral("LABORATORY"), setup().database, QStringLiteral("labuser"), QStringLiteral("pw"));
     r->SetParameterValues({"R-1001", "CBC"});
@@ -176,6 +189,7 @@ const QString kRequest = QStringLiteral("LAB-0008");
 struct RowsDatabase {
     QTemporaryDir dir;
     QString folder;
+    std::shared_ptr<qm::data::Connection> connection;
     explicit RowsDatabase(int rows)
     {
         folder = dir.filePath(QStringLiteral("db"));
@@ -190,6 +204,7 @@ SELECT 'LAB-0008', printf('T%04d', i), i, printf('Test number %d of the panel', 
        '0.0259', 'P', 'N', 'E1002', '2026-12-27 10:15:00' FROM k;
 )sql").arg(rows);
         qm::data::BuildDatabaseFolder(folder, QStringLiteral(QM_SOURCE_DIR "/database"), true, {fill});
+        connection = openConnection(folder);
     }
 };
 
@@ -204,9 +219,11 @@ RowsDatabase& rowsDatabase(int rows)
 
 // What a result window does to print: the report and its sub-reports opened, re-pointed and given
 // their values.
-std::shared_ptr<qm::report::Report> openNumericReport(const QString& database)
+std::shared_ptr<qm::report::Report> openNumericReport(const RowsDatabase& db)
 {
+    const QString& database = db.folder;
     auto r = qm::report::ReportEngine().OpenReport(QStringLiteral("\\LabPrint_With_NormalValues.RPT"));
+    r->SetConnection(db.connection);
     r->SetCompanyText(QStringLiteral("GENERAL HOSPITAL"));
     r->RepointTables(QStringLiteral("LABORATORY"), database, QStringLiteral("labuser"), QStringLiteral("pw"));
     r->SetParameterValues({QStringLiteral("1 Hospital Road"), kRequest});
@@ -220,12 +237,12 @@ std::shared_ptr<qm::report::Report> openNumericReport(const QString& database)
     return r;
 }
 
-// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer, as PDF,
-// each page laid out on its own (the results table cut into the engine's pages, its head on each),
+// Qt alone: the HTML the engine laid out, on pages of the same size with the same footer (its page
+// number laid out on each page, as the engine must), as PDF, each page laid out on its own (the results table cut into the engine's pages, its head on each),
 // so that Qt's time a page does not grow with the report.
 struct QtSide {
     std::vector<QString> pages; // the body HTML of each page
-    QString style, footer;
+    QString style, footer; // the footer with %1 for its page number
     QPageLayout layout;
     QFont font;
 };
@@ -268,12 +285,16 @@ void renderWithQt(const QtSide& q, QIODevice* out)
     const double scale = writer.resolution() / 96.0;
     const QRectF inner = q.layout.paintRect(QPageLayout::Point);
     const QSizeF content = inner.size() * (96.0 / 72.0);
-    QTextDocument footer;
-    footer.setDefaultFont(q.font);
-    footer.setDocumentMargin(0);
-    footer.setHtml(q.footer);
-    footer.setTextWidth(content.width());
-    const double footerHeight = footer.size().height();
+    const auto footerOf = [&](size_t page) {
+        auto footer = std::make_unique<QTextDocument>();
+        footer->setDefaultFont(q.font);
+        footer->setDocumentMargin(0);
+        footer->setHtml(q.footer.arg(page + 1));
+        footer->setTextWidth(content.width());
+        return footer;
+    };
+    std::unique_ptr<QTextDocument> footer = footerOf(0);
+    const double footerHeight = footer->size().height();
     QPainter painter(&writer);
     painter.scale(scale, scale);
     for (size_t p = 0; p < q.pages.size(); ++p) {
@@ -290,7 +311,9 @@ void renderWithQt(const QtSide& q, QIODevice* out)
         painter.restore();
         painter.save();
         painter.translate(0, content.height() - footerHeight);
-        footer.drawContents(&painter);
+        if (p > 0)
+            footer = footerOf(p);
+        footer->drawContents(&painter);
         painter.restore();
     }
 }
@@ -311,7 +334,7 @@ void BM_NumericReport(benchmark::State& state)
     setup();
     reportFolder(QStringLiteral(QM_SOURCE_DIR "/reports"));
     const int rows = static_cast<int>(state.range(0));
-    const QString database = rowsDatabase(rows).folder;
+    const RowsDatabase& database = rowsDatabase(rows);
     QtSide q;
     {
         // QM_BENCH_TRACE=1 lists the statements of one print on stderr.
@@ -326,8 +349,8 @@ void BM_NumericReport(benchmark::State& state)
         q.layout = pages.pageLayout();
         q.font = QFont(QStringLiteral("DejaVu Sans"));
         q.font.setPointSizeF(8);
-        q.footer = QStringLiteral("<p align=\"right\" style=\"font-size: 8pt\">Printed 12/27/2026 10:15 AM - page 1 of %1</p>")
-                       .arg(pages.pageCount());
+        q.footer = QStringLiteral("<p align=\"right\" style=\"font-size: 8pt\">Printed 12/27/2026 10:15 AM - page %1 of ")
+                   + QString::number(pages.pageCount()) + QStringLiteral("</p>");
     }
     bench::Rounds& rounds = bench::allRounds()[std::to_string(rows)];
     for (auto _ : state) {

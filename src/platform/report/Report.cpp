@@ -413,20 +413,27 @@ MData buildContext(const Report& r, const ReportDefinition& def, const std::vect
     for (size_t t = 0; t < r.Tables().size(); ++t) {
         const DatabaseTable& table = r.Tables()[t];
         const TableRows& rows = data[t];
+        // Names found and converted once a table, not once a row.
         std::vector<std::pair<const Formula*, int>> rowFormulas;
+        std::vector<std::string> formulaNames;
         for (const Formula& f : def.formulas)
             if (f.kind != Formula::Kind::Template) {
                 const int i = fieldIndex(rows.fields, f.source);
-                if (i >= 0)
+                if (i >= 0) {
                     rowFormulas.emplace_back(&f, i);
+                    formulaNames.push_back(utf8(f.name));
+                }
             }
+        std::vector<std::string> fieldNames;
+        for (const QString& field : rows.fields)
+            fieldNames.push_back(utf8(field));
         MData list(MData::type::list);
         for (const rt::VariantList& row : rows.rows) {
             MData obj(MData::type::object);
-            for (int i = 0; i < rows.fields.size() && i < int(row.size()); ++i)
-                obj.set(utf8(rows.fields[i]), textData(ValueText(row[i])));
-            for (const auto& [f, i] : rowFormulas)
-                obj.set(utf8(f->name), textData(formulaText(*f, row[i])));
+            for (int i = 0; i < int(fieldNames.size()) && i < int(row.size()); ++i)
+                obj.set(fieldNames[size_t(i)], textData(ValueText(row[i])));
+            for (size_t k = 0; k < rowFormulas.size(); ++k)
+                obj.set(formulaNames[k], textData(formulaText(*rowFormulas[k].first, row[rowFormulas[k].second])));
             list.push_back(obj);
             if (table.IsSingle())
                 break;

@@ -51,7 +51,7 @@ struct ReportPages::Impl {
     QFont font;
     PageHtml header, footer;
     // The body's documents and, for every page, the document and its page drawn there. A short
-    // body is one document; a long table is laid out a few pages at a time (see layoutBody).
+    // body is one document; a long table is laid out about a page at a time (see layoutBody).
     std::vector<std::unique_ptr<QTextDocument>> docs;
     std::vector<std::pair<int, int>> pageOf;
     QSizeF page;    // whole paper, layout units
@@ -76,14 +76,28 @@ struct ReportPages::Impl {
         return doc;
     }
 
-    std::unique_ptr<QTextDocument> pageBand(const PageHtml& band, int page) const
+    // The band of `page`. The last one laid out of each band is kept: a header without the page
+    // number is laid out once for all pages, and the one measured is the one drawn. Pages are
+    // painted from one thread at a time, as their documents are.
+    enum Band { Header, Footer };
+    struct LaidOutBand {
+        QString html;
+        std::shared_ptr<QTextDocument> doc;
+    };
+    mutable LaidOutBand lastBand[2];
+
+    std::shared_ptr<QTextDocument> pageBand(Band which, int page) const
     {
+        const PageHtml& band = which == Header ? header : footer;
         if (!band)
             return nullptr;
         const QString html = band(page, pages);
         if (html.trimmed().isEmpty())
             return nullptr;
-        return makeDocument(html, content.width());
+        LaidOutBand& last = lastBand[which];
+        if (!last.doc || last.html != html)
+            last = {html, makeDocument(html, content.width())};
+        return last.doc;
     }
 };
 
@@ -209,7 +223,7 @@ QString tablePiece(const BodySegment& t, int from, int to)
 
 } // namespace
 
-// A body with long tables is laid out a few pages at a time: each document holds what is left
+// A body with long tables is laid out about a page at a time: each document holds what is left
 // of the body up to a piece of the table, is laid out on pages by Qt (which keeps rows whole and
 // repeats the table's head on every page), and gives all its pages but the last; the next
 // document starts with the first row of that last page, under the head again. The time of a page
@@ -239,9 +253,9 @@ ReportPages::ReportPages(const QPageLayout& layout, const QString& bodyHtml, con
 
     // Bands are measured with a page number as wide as any the report will have.
     impl->pages = 999;
-    if (auto h = impl->pageBand(impl->header, 999))
+    if (auto h = impl->pageBand(Impl::Header, 999))
         impl->headerHeight = h->size().height();
-    if (auto f = impl->pageBand(impl->footer, 999))
+    if (auto f = impl->pageBand(Impl::Footer, 999))
         impl->footerHeight = f->size().height();
     impl->bodyHeight = impl->content.height() - impl->headerHeight - impl->footerHeight;
     if (impl->bodyHeight < impl->content.height() / 4)
@@ -296,13 +310,17 @@ void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
         const QList<QTextFrame*> frames = doc->rootFrame()->childFrames();
         for (auto it = frames.rbegin(); it != frames.rend() && !table; ++it)
             table = qobject_cast<QTextTable*>(*it);
-        int next = -1;
+        // The first rows of the last two pages: the next document starts at the last page's, and
+        // the page before it tells how many rows the next page may hold.
+        int next = -1, lastKeptFrom = from;
         if (table && pages > 1) {
             const int head = table->format().headerRowCount();
             for (int i = 0; i < to - from && head + i < table->rows(); ++i) {
                 const QTextBlock block = table->cellAt(head + i, 0).firstCursorPosition().block();
-                const double top = doc->documentLayout()->blockBoundingRect(block).top();
-                if (int(top / height) >= pages - 1) {
+                const int page = int(doc->documentLayout()->blockBoundingRect(block).top() / height);
+                if (page < pages - 2)
+                    lastKeptFrom = from + i + 1;
+                if (page >= pages - 1) {
                     next = from + i;
                     break;
                 }
@@ -318,9 +336,10 @@ void layoutBody(ReportPages::Impl& d, const QString& bodyHtml)
         d.docs.push_back(std::move(doc));
         segment = cutSegment;
         row = next;
-        // About three pages a document: the last one is laid out again in the next, but drawing a
-        // page goes through the whole document, so short ones are quicker.
-        piece = std::max(kPieceRows / 2, 3 * (next - from) / std::max(1, pages - 1));
+        // A page and a few rows a document, as many as the last page just laid out held: only those
+        // few rows are laid out twice, and Qt's layout of a table costs more a row the longer it is.
+        const int perPage = std::max(1, next - lastKeptFrom);
+        piece = perPage + perPage / 10 + 1;
     }
 }
 
@@ -343,7 +362,7 @@ void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) 
     painter.translate(target.topLeft());
     painter.scale(target.width() / d.page.width(), target.height() / d.page.height());
 
-    if (auto header = d.pageBand(d.header, index + 1)) {
+    if (auto header = d.pageBand(Impl::Header, index + 1)) {
         painter.save();
         painter.translate(d.content.topLeft());
         header->drawContents(&painter, QRectF(QPointF(0, 0), header->size()));
@@ -366,7 +385,7 @@ void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) 
     body.documentLayout()->draw(&painter, context);
     painter.restore();
 
-    if (auto footer = d.pageBand(d.footer, index + 1)) {
+    if (auto footer = d.pageBand(Impl::Footer, index + 1)) {
         painter.save();
         painter.translate(d.content.left(), d.content.bottom() - d.footerHeight);
         footer->drawContents(&painter, QRectF(QPointF(0, 0), footer->size()));

@@ -382,6 +382,13 @@ TEST_F(ReportTest, LongBodiesFlowOverPagesWithTheirNumbers)
         {"paragraphs", [](int i) { return QStringLiteral("<p>Line %1</p>").arg(i); }, 150, "", ""},
         {"rows", [](int i) { return QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i); }, 150, "", ""},
         {"tall rows", [](int i) { return QStringLiteral("<tr><td>Line %1<br/>more<br/>and more</td><td>x</td></tr>").arg(i); }, 150, "", ""},
+        // A page of short rows after pages of tall ones holds more rows than those pages did.
+        {"tall rows, then short ones",
+         [](int i) {
+             return i <= 90 ? QStringLiteral("<tr><td>Line %1<br/>more<br/>and more<br/>and more</td><td>x</td></tr>").arg(i)
+                            : QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i);
+         },
+         400, "", ""},
         {"rows between paragraphs", [](int i) { return QStringLiteral("<tr><td>Line %1</td><td>x</td></tr>").arg(i); }, 700,
          "<p>Opening words</p><table><tr><td>Patient</td><td>Somebody</td></tr></table>", "<p>Closing words</p><p>Signed</p>"},
     };
