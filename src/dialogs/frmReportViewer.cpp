@@ -18,6 +18,8 @@ const com::Registration registration(QStringLiteral("frmReportViewer"),
 frmReportViewer::frmReportViewer()
 {
     setObjectName(QStringLiteral("frmReportViewer"));
+    // Shown at every preview: its controls are made once and put back for each showing.
+    KeepControlsBetweenShowings();
 }
 
 void frmReportViewer::SetupUi()
