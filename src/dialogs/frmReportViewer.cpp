@@ -18,13 +18,15 @@ const com::Registration registration(QStringLiteral("frmReportViewer"),
 frmReportViewer::frmReportViewer()
 {
     setObjectName(QStringLiteral("frmReportViewer"));
-    // Shown at every preview: its controls are made once and put back for each showing.
-    KeepControlsBetweenShowings();
 }
 
 void frmReportViewer::SetupUi()
 {
+    // The window is kept between previews and each builds its controls anew: the size grip of
+    // the last one went with its controls, and the window opens at its made size, as a new one.
+    setSizeGripEnabled(false);
     ui.setupUi(this);
+    setWindowState(Qt::WindowNoState);
     setKeyPreview(true);
     ui.cmdEdit->Click = [this] { Unload(); };
     connect(ui.crViewer1, &report::ReportViewer::PrintButtonClicked, this,

@@ -36,9 +36,10 @@ report::Report& openReport()
 
 const QString kViewer = QStringLiteral("frmReportViewer");
 
-// The preview, made by name at its first showing and kept for the component: its widgets are
-// built once and put back as made for each showing. One that is showing still (a preview opened
-// from a preview) or a registration replaced since (a test's) gets a window of its own.
+// The preview window, made by name at its first showing and kept for the component: making and
+// ending a window each time costs more than the page it shows. Each showing builds its controls
+// anew in it, as a new window would. A preview opened while it shows, or after its registration
+// was replaced (a test's), gets a window of its own.
 struct KeptViewer {
     std::unique_ptr<QObject> object;
     const std::type_info* madeBy = nullptr; // the registration's maker it came from

@@ -364,6 +364,7 @@ TEST_F(ReportProceduresTest, EachPreviewStartsAsTheFirstDidAndShowsItsOwnReport)
     struct Opened {
         QSize size;
         QRect page;
+        QImage picture;
         std::weak_ptr<report::Report> report;
     };
     const auto preview = [&](const rt::VariantList& params, const std::function<void(Form&)>& then) {
@@ -375,6 +376,7 @@ TEST_F(ReportProceduresTest, EachPreviewStartsAsTheFirstDidAndShowsItsOwnReport)
             auto& viewer = f.Control<report::ReportViewer>(QStringLiteral("crViewer1"));
             seen.size = f.size();
             seen.page = viewer.pageRect();
+            seen.picture = f.grab().toImage();
             EXPECT_EQ(viewer.reportSource(), seen.report.lock());
             EXPECT_EQ(viewer.zoom(), 1);
             EXPECT_EQ(viewer.currentPage(), 1);
@@ -387,11 +389,12 @@ TEST_F(ReportProceduresTest, EachPreviewStartsAsTheFirstDidAndShowsItsOwnReport)
         EXPECT_TRUE(visibleWindows().empty());
         return seen;
     };
-    // The first preview is resized, zoomed and scrolled by its user, then closed.
+    // The first preview is zoomed, resized and maximized by its user, then closed.
     const Opened first = preview({"R-1001", "COMPLETE BLOOD COUNT"}, [](Form& f) {
         auto& viewer = f.Control<report::ReportViewer>(QStringLiteral("crViewer1"));
         viewer.Zoom(2);
         f.resize(500, 380);
+        f.setWindowState(Qt::WindowMaximized);
         ScriptedUser::pressKey(f, Qt::Key_Escape);
     });
     EXPECT_TRUE(first.report.expired());
@@ -415,4 +418,7 @@ TEST_F(ReportProceduresTest, EachPreviewStartsAsTheFirstDidAndShowsItsOwnReport)
     const Opened after = preview({"R-1001", "COMPLETE BLOOD COUNT"}, [](Form& f) { f.Unload(); });
     EXPECT_EQ(after.size, first.size);
     EXPECT_EQ(after.page, first.page);
+    // The same report looks the same as it did in the first.
+    EXPECT_EQ(after.picture, first.picture);
+    EXPECT_EQ(forced.picture, first.picture);
 }
