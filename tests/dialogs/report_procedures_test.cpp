@@ -376,7 +376,7 @@ TEST_F(ReportProceduresTest, EachPreviewStartsAsTheFirstDidAndShowsItsOwnReport)
             auto& viewer = f.Control<report::ReportViewer>(QStringLiteral("crViewer1"));
             seen.size = f.size();
             seen.page = viewer.pageRect();
-            seen.picture = f.grab().toImage();
+            seen.picture = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(viewer.reportSource(), seen.report.lock());
             EXPECT_EQ(viewer.zoom(), 1);
             EXPECT_EQ(viewer.currentPage(), 1);
