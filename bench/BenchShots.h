@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -72,6 +73,7 @@ inline const std::vector<std::pair<const QMetaObject*, std::function<QWidget*(QW
         {&QCheckBox::staticMetaObject, [](QWidget* p) { return new QCheckBox(p); }},
         {&QRadioButton::staticMetaObject, [](QWidget* p) { return new QRadioButton(p); }},
         {&QPushButton::staticMetaObject, [](QWidget* p) { return new QPushButton(p); }},
+        {&QToolButton::staticMetaObject, [](QWidget* p) { return new QToolButton(p); }},
         {&QGroupBox::staticMetaObject, [](QWidget* p) { return new QGroupBox(p); }},
         {&QTabWidget::staticMetaObject, [](QWidget* p) { return new QTabWidget(p); }},
         {&QLabel::staticMetaObject, [](QWidget* p) { return new QLabel(p); }},

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 
 #include <QResizeEvent>
+#include <QSizeGrip>
 
 using namespace qm;
 
@@ -22,7 +23,14 @@ frmReportViewer::frmReportViewer()
 
 void frmReportViewer::SetupUi()
 {
+    // The window is kept between previews and each builds its controls anew: it opens at its
+    // made size, as a new one, with a size grip made again (the last one went with its controls)
+    // and above the viewer, where a new window's first resize puts it.
+    setWindowState(Qt::WindowNoState);
+    setSizeGripEnabled(false);
     ui.setupUi(this);
+    if (auto* grip = findChild<QSizeGrip*>(QString(), Qt::FindDirectChildrenOnly))
+        grip->raise();
     setKeyPreview(true);
     ui.cmdEdit->Click = [this] { Unload(); };
     connect(ui.crViewer1, &report::ReportViewer::PrintButtonClicked, this,

@@ -3,9 +3,12 @@
 #include "entry/modMain.h"
 #include "platform/com/Registry.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/SharedForm.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/runtime/RuntimeError.h"
+
+#include <typeinfo>
 
 using namespace qm;
 
@@ -29,6 +32,37 @@ report::Report& openReport()
     if (!rptCurrent())
         rt::raise(rt::errObjectNotSet);
     return *rptCurrent();
+}
+
+const QString kViewer = QStringLiteral("frmReportViewer");
+
+// The preview window, made by name at its first showing and kept for the component: making and
+// ending a window each time costs more than the page it shows. Each showing builds its controls
+// anew in it, as a new window would. A preview opened while it shows, or after its registration
+// was replaced (a test's), gets a window of its own.
+struct KeptViewer {
+    std::unique_ptr<QObject> object;
+    const std::type_info* madeBy = nullptr; // the registration's maker it came from
+    bool releaseRegistered = false;
+    ~KeptViewer()
+    {
+        if (!QCoreApplication::instance())
+            (void)object.release(); // a window cannot be deleted once the application has gone
+    }
+};
+
+KeptViewer& keptViewer()
+{
+    static KeptViewer kept;
+    return kept;
+}
+
+forms::Form& asViewer(QObject* object)
+{
+    auto* viewer = qobject_cast<forms::Form*>(object);
+    if (!viewer)
+        rt::raise(rt::errTypeMismatch, {}, kViewer);
+    return *viewer;
 }
 
 void setViewerProperty(QObject& viewer, const char* name, bool value)
@@ -70,15 +104,44 @@ void Show_Report(bool ShowGroupTree, const QString& Title, bool DirectPrint)
         return;
     }
     // The viewer is created by name: the entry does not know the dialogs.
-    std::unique_ptr<QObject> object = com::CreateObject(QStringLiteral("frmReportViewer"));
-    auto* viewer = qobject_cast<forms::Form*>(object.get());
-    if (!viewer)
-        rt::raise(rt::errTypeMismatch, {}, QStringLiteral("frmReportViewer"));
-    setViewerProperty(*viewer, "ShowGroupTree", ShowGroupTree);
-    viewer->setCaption(Title); // loads the window, which shows rptCurrent
-    setViewerProperty(*viewer, "DirectPrint", DirectPrint);
-    viewer->Control<report::ReportViewer>(QStringLiteral("crViewer1")).Zoom(1);
-    viewer->Show(forms::vbModal);
+    KeptViewer& kept = keptViewer();
+    const com::Factory factory = com::RegisteredFactory(kViewer);
+    const bool sameMaker = factory && kept.madeBy && factory.target_type() == *kept.madeBy;
+    const bool inUse = kept.object && asViewer(kept.object.get()).IsLoaded();
+    std::unique_ptr<QObject> own;
+    if (!kept.object || !sameMaker || inUse) {
+        own = com::CreateObject(kViewer);
+        asViewer(own.get());
+        if (!inUse) {
+            kept.object = std::move(own);
+            kept.madeBy = &factory.target_type();
+            if (!kept.releaseRegistered && QCoreApplication::instance()) {
+                forms::ReleaseAtApplicationEnd([] { keptViewer().object.reset(); });
+                kept.releaseRegistered = true;
+            }
+        }
+    }
+    forms::Form& viewer = asViewer(own ? own.get() : kept.object.get());
+    // A window that closed without its unload (ended by force, or its start-up failed) lets go
+    // of the report, and the next showing starts afresh.
+    const auto letGo = [&] {
+        if (viewer.IsLoaded())
+            return;
+        if (auto* shown = viewer.findChild<report::ReportViewer*>(QStringLiteral("crViewer1")))
+            shown->setReportSource(nullptr);
+    };
+    try {
+        setViewerProperty(viewer, "ShowGroupTree", ShowGroupTree);
+        viewer.setCaption(Title); // loads the window, which shows rptCurrent
+        setViewerProperty(viewer, "DirectPrint", DirectPrint);
+        viewer.Control<report::ReportViewer>(QStringLiteral("crViewer1")).Zoom(1);
+        viewer.Show(forms::vbModal);
+    } catch (...) {
+        viewer.ForceUnload();
+        letGo();
+        throw;
+    }
+    letGo();
 }
 
 } // namespace modMain

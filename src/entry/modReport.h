@@ -26,8 +26,9 @@ void Open_Report(const QString& ReportFile, const QString& DBName, const qm::rt:
 // is open.
 void Open_SubReport(const QString& SubreportName, const QString& DBName, const qm::rt::VariantList& Params);
 
-// Prints rptCurrent at once and releases it (`DirectPrint`), or previews it modally in a new
-// frmReportViewer captioned `Title`, which releases it when it closes. Error 91 when no report is
+// Prints rptCurrent at once and releases it (`DirectPrint`), or previews it modally in
+// frmReportViewer (one kept for the component, shown as new each time) captioned `Title`, which
+// releases it when it closes. Error 91 when no report is
 // open.
 void Show_Report(bool ShowGroupTree, const QString& Title, bool DirectPrint);
 

@@ -358,3 +358,67 @@ TEST_F(ReportProceduresTest, PrintsToFilesAreNamedByReportAndRequestAndNeverRepl
     }
     EXPECT_TRUE(squeezed(pdfText(QDir(prints).filePath(QStringLiteral("Sample_Result.R-1002.pdf")))).contains(QStringLiteral("SANTOS")));
 }
+
+TEST_F(ReportProceduresTest, EachPreviewStartsAsTheFirstDidAndShowsItsOwnReport)
+{
+    struct Opened {
+        QSize size;
+        QRect page;
+        QImage picture;
+        std::weak_ptr<report::Report> report;
+    };
+    const auto preview = [&](const rt::VariantList& params, const std::function<void(Form&)>& then) {
+        ScriptedUser user;
+        openSample(params, {params.front()});
+        Opened seen;
+        seen.report = modMain::rptCurrent();
+        user.onModal(QStringLiteral("frmReportViewer"), [&](Form& f) {
+            auto& viewer = f.Control<report::ReportViewer>(QStringLiteral("crViewer1"));
+            seen.size = f.size();
+            seen.page = viewer.pageRect();
+            seen.picture = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(viewer.reportSource(), seen.report.lock());
+            EXPECT_EQ(viewer.zoom(), 1);
+            EXPECT_EQ(viewer.currentPage(), 1);
+            EXPECT_EQ(viewer.geometry(), QRect(QPoint(0, 0), f.size()));
+            then(f);
+        });
+        modMain::Show_Report(false, QStringLiteral("Sample"), false);
+        EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join('\n').toStdString();
+        EXPECT_EQ(user.modals().size(), 1u);
+        EXPECT_TRUE(visibleWindows().empty());
+        return seen;
+    };
+    // The first preview is zoomed, resized and maximized by its user, then closed.
+    const Opened first = preview({"R-1001", "COMPLETE BLOOD COUNT"}, [](Form& f) {
+        auto& viewer = f.Control<report::ReportViewer>(QStringLiteral("crViewer1"));
+        viewer.Zoom(2);
+        f.resize(500, 380);
+        f.setWindowState(Qt::WindowMaximized);
+        ScriptedUser::pressKey(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(first.report.expired());
+    // The next one opens as the first did, on its own report, and prints that one.
+    const Opened second = preview({"R-1002", "CHEMISTRY"}, [](Form& f) {
+        f.Control<report::ReportViewer>(QStringLiteral("crViewer1")).printButton()->click();
+    });
+    EXPECT_EQ(second.size, first.size);
+    EXPECT_EQ(second.page, first.page);
+    EXPECT_TRUE(printedText().contains(QStringLiteral("SANTOS"))) << printedText().toStdString();
+    // A preview ended without its unload keeps nothing of its report once the report is let go.
+    const Opened forced = preview({"R-1001", "COMPLETE BLOOD COUNT"}, [](Form& f) { f.ForceUnload(); });
+    modMain::rptCurrent().reset();
+    EXPECT_TRUE(forced.report.expired());
+    // A preview whose start-up failed leaves the next one to open as usual.
+    const QString server = modMain::ctx().strServer;
+    modMain::ctx().strServer = scratchFile(QStringLiteral("no-such-server"));
+    openSample();
+    EXPECT_NE(errorOf([] { modMain::Show_Report(false, QStringLiteral("T"), false); }), 0);
+    modMain::ctx().strServer = server;
+    const Opened after = preview({"R-1001", "COMPLETE BLOOD COUNT"}, [](Form& f) { f.Unload(); });
+    EXPECT_EQ(after.size, first.size);
+    EXPECT_EQ(after.page, first.page);
+    // The same report looks the same as it did in the first.
+    EXPECT_EQ(after.picture, first.picture);
+    EXPECT_EQ(forced.picture, first.picture);
+}

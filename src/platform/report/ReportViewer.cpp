@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,10 +23,16 @@ namespace {
 constexpr int kGap = 8; // grey border around the page
 }
 
-// Draws the current page on grey, centred, from an image made at the size shown.
+// Draws the current page on grey, centred. The first paint of a page draws it straight on the
+// widget, clipped to what shows; a picture of it is made for the paints that follow (scrolling,
+// a window over it), so that drawing it again costs a copy.
 class PageView : public QWidget {
 public:
-    explicit PageView(QWidget* parent) : QWidget(parent) {}
+    explicit PageView(QWidget* parent) : QWidget(parent)
+    {
+        // Every pixel is painted here: nothing under it needs drawing first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     void setPage(const ReportPages* pages, int index, QSize pageSize)
     {
@@ -33,6 +40,7 @@ public:
         m_index = index;
         m_pageSize = pageSize;
         m_image = {};
+        m_painted = false;
         update();
     }
     QRect pageRect() const
@@ -44,16 +52,31 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(128, 128, 128));
         const QRect r = pageRect();
+        const QRegion grey = QRegion(event->rect()) - r;
+        for (const QRect& g : grey)
+            p.fillRect(g, QColor(128, 128, 128));
         if (r.isEmpty())
             return;
-        if (m_image.isNull() || m_image.size() != r.size())
+        if (!event->rect().intersects(r.adjusted(-1, -1, 1, 1)))
+            return;
+        if (m_painted && m_image.isNull())
             m_image = m_pages->pageImage(m_index, r.width());
-        p.drawImage(r.topLeft(), m_image);
+        if (!m_image.isNull()) {
+            p.drawImage(r.topLeft(), m_image);
+        } else {
+            p.save();
+            p.setClipRect(r & event->rect());
+            p.fillRect(r, Qt::white);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            m_pages->paintPage(p, m_index, QRectF(r));
+            p.restore();
+            m_painted = true;
+        }
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(-1, -1, 0, 0));
     }
@@ -63,6 +86,7 @@ private:
     int m_index = -1;
     QSize m_pageSize;
     QImage m_image;
+    bool m_painted = false;
 };
 
 // Calls back when the watched widget has been resized.

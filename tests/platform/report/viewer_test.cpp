@@ -5,6 +5,8 @@
 #include "platform/report/ReportViewer.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,6 +35,14 @@ protected:
     }
     int printed() const { return int(QDir(prints).entryList(QDir::Files).size()); }
     QToolButton* button(ReportViewer& v, const char* name) { return v.findChild<QToolButton*>(QLatin1String(name)); }
+    // The viewer shown at `size` with a report of `lines` lines rendered in it.
+    static void showLong(ReportViewer& v, QSize size, int lines)
+    {
+        v.resize(size);
+        v.show();
+        v.setReportSource(longReport(lines));
+        v.ViewReport();
+    }
 
     QString prints;
 };
@@ -107,13 +117,39 @@ TEST_F(ViewerTest, ShowsEveryPageFittedToTheWidget)
     EXPECT_NEAR(viewer.pageRect().width(), 8.5 * 96, 2);
 }
 
+TEST_F(ViewerTest, ThePageShownIsTheEnginesPictureOfItAtEveryPaint)
+{
+    ReportViewer viewer;
+    showLong(viewer, QSize(700, 500), 150);
+    auto* area = viewer.findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+    auto* scroll = viewer.findChild<QScrollArea*>();
+    ASSERT_TRUE(area && scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // What shows of the page, against the engine's own picture of it at the size shown.
+    const auto shownPart = [&] {
+        const QRect page = viewer.pageRect();
+        const QImage picture = viewer.pages().pageImage(0, page.width()).convertToFormat(QImage::Format_RGB32);
+        const QImage shot = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = scroll->widget()->mapTo(area, page.topLeft());
+        const QRect onShot = QRect(at, page.size()) & shot.rect();
+        EXPECT_FALSE(onShot.isEmpty());
+        return std::make_pair(shot.copy(onShot), picture.copy(onShot.translated(-at)));
+    };
+    const auto [first, expected] = shownPart();
+    EXPECT_EQ(first, expected);
+    const auto [again, expectedAgain] = shownPart();
+    EXPECT_EQ(again, expected);
+    bar->setValue(bar->maximum());
+    const auto [scrolled, expectedScrolled] = shownPart();
+    EXPECT_EQ(scrolled, expectedScrolled);
+    EXPECT_NE(scrolled, first);
+}
+
 TEST_F(ViewerTest, PrintButtonPrintsToTheFileSetting)
 {
     ReportViewer viewer;
-    viewer.resize(600, 600);
-    viewer.show();
-    viewer.setReportSource(longReport(3));
-    viewer.ViewReport();
+    showLong(viewer, QSize(600, 600), 3);
     QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
     ASSERT_EQ(printed(), 1);
     const QString pdf = QDir(prints).filePath(QDir(prints).entryList(QDir::Files).first());
