@@ -177,10 +177,13 @@ TEST_F(LayoutsTest, ANewRequestShowsTheHostsLayoutEmptyWithItsRangesAndTheClock)
                           "dtSubmittedTime", "dtFinishedTime"}) {
         const QDateTime v = window->Control<QDateTimeEdit>(QLatin1String(p)).dateTime();
         if (QLatin1String(p).contains(QLatin1String("Time"))) {
-            EXPECT_GE(v.time(), before.time().addSecs(-60)) << p;
-            EXPECT_LE(v.time(), after.time()) << p;
+            // A time picker holds no date: its time lies between the two moments on the clock's
+            // face, also when the test runs over midnight.
+            const QDateTime earliest = before.addSecs(-60);
+            const int fromEarliest = (earliest.time().secsTo(v.time()) + 86400) % 86400;
+            EXPECT_LE(fromEarliest, earliest.secsTo(after)) << p;
         } else {
-            EXPECT_EQ(v.date(), QDate::currentDate()) << p;
+            EXPECT_TRUE(v.date() == before.date() || v.date() == after.date()) << p;
         }
     }
     // The Coombs layout's two ranges are read-only; the others take typing, which is not kept.
