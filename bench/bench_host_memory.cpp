@@ -213,6 +213,12 @@ int main(int argc, char** argv)
         }
     QTemporaryDir data;
     g_dataHome = data.path().toStdString();
+    // The demo database is built before the rounds, so that no round's time or peak holds its
+    // building, which a host's start-up never does.
+    if (runChild(hostPath(), {"--list-demo"}) < 0) {
+        std::fprintf(stderr, "quenmoor-host could not build its demo database\n");
+        return 1;
+    }
     PrivateX x;
 
     benchmark::Initialize(&argc, argv);
