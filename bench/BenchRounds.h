@@ -59,11 +59,15 @@ class Rounds {
 public:
     // Runs one round: each side once, starting with a different side each round. Returns the
     // wall time of the first side (the one under test), for the benchmark's manual timing.
-    double run(const std::vector<std::pair<std::string, std::function<void()>>>& sides)
+    // A side's `before`, when given, runs untimed just before it.
+    double run(const std::vector<std::pair<std::string, std::function<void()>>>& sides,
+               const std::function<void(const std::string& side)>& before = {})
     {
         std::vector<Spent> spent(sides.size());
         for (size_t k = 0; k < sides.size(); ++k) {
             const size_t i = (k + m_round) % sides.size();
+            if (before)
+                before(sides[i].first);
             spent[i] = measure(sides[i].second);
         }
         for (size_t i = 0; i < sides.size(); ++i) {

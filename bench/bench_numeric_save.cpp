@@ -8,6 +8,7 @@
 #include "BenchRounds.h"
 #include "BenchShots.h"
 #include "entry/modMain.h"
+#include "forms/common/SavingSteps.h"
 #include "forms/numeric/frmWithNormalValues.h"
 #include "controls/grdEntry.h"
 #include "platform/data/Connection.h"
@@ -130,11 +131,18 @@ void BM_Save(benchmark::State& state)
     bench::BareReplay bare(bench::database(n).folder, std::move(captured));
     statementCounts()[n] = bare.size();
     for (auto _ : state) {
-        state.SetIterationTime(rounds.run({
-            {"window", [&] { failed = failed || !w.SaveOnce(); }},
-            {"bare SQLite", [&] { bare.run(); }},
-            {"layer", [&] { saveDirectly(modMain::cnLab(), rows); }},
-        }));
+        // The replay counts a save of its own, as another workstation's would: the window saves
+        // as one opened after it, or its save would rightly refuse to replace that result.
+        state.SetIterationTime(rounds.run(
+            {
+                {"window", [&] { failed = failed || !w.SaveOnce(); }},
+                {"bare SQLite", [&] { bare.run(); }},
+                {"layer", [&] { saveDirectly(modMain::cnLab(), rows); }},
+            },
+            [](const std::string& side) {
+                if (side == "window")
+                    modMain::ctx().lngLoadedSaveCount = modMain::Read_SaveCount(kRequest);
+            }));
     }
     if (failed)
         state.SkipWithError("the save failed");
