@@ -7,6 +7,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/KeyRouter.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/StyleImages.h"
 #include "platform/forms/Units.h"
 
 #include <QApplication>
@@ -327,6 +328,7 @@ void Form::activate()
 
 void Form::Show(int style)
 {
+    PreloadStyleImages();
     EnsureLoaded();
     if (style != vbModal) {
         show();

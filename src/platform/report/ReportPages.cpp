@@ -1,6 +1,8 @@
 #include "platform/report/ReportPages.h"
 
 #include "platform/files/PrivateFiles.h"
+#include "platform/modules/Modules.h"
+#include "platform/report/PrintDialogModule.h"
 #include "platform/report/PrintQueue.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/RuntimeError.h"
@@ -14,9 +16,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -555,18 +554,6 @@ void ReportPages::writePdf(QIODevice* device, const QString& title) const
     painter.end();
 }
 
-void ReportPages::print(QPrinter& printer) const
-{
-    printer.setFullPage(true);
-    printer.setPageLayout(paperOnly(pageLayout()));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        rt::raise(errReport, QStringLiteral("The printer \"%1\" cannot print.").arg(printer.printerName()));
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    paintAllPages(*this, &printer, painter, QRectF(0, 0, paper.width(), paper.height()), [&] { printer.newPage(); });
-    painter.end();
-}
-
 void WritePdfFile(const ReportPages& pages, const QString& path, const QString& title)
 {
     // Laid out in memory first: a file on disk is then written in one go, whole or not at all.
@@ -607,6 +594,21 @@ QString printToFilePath(const QString& reportName)
     return firstFreePath(info.absolutePath(), info.completeBaseName(), suffix);
 }
 
+// The print dialog, loaded at the first prompted print; raises errReport when it cannot be.
+const PrintDialogModule& printDialog()
+{
+    static const PrintDialogModule* loaded = nullptr;
+    if (loaded)
+        return *loaded;
+    QString error;
+    using Entry = const PrintDialogModule* (*)();
+    if (auto entry = reinterpret_cast<Entry>(modules::LoadModuleEntry(kPrintDialogFile, kPrintDialogEntry, &error)))
+        loaded = entry();
+    if (!loaded)
+        rt::raise(errReport, QStringLiteral("The print dialog's library could not be loaded (%1). Nothing was printed.").arg(error));
+    return *loaded;
+}
+
 } // namespace
 
 QString PrintPages(const ReportPages& pages, const QString& reportName, const QString& title, bool prompt)
@@ -621,13 +623,8 @@ QString PrintPages(const ReportPages& pages, const QString& reportName, const QS
     QString printer = DefaultPrinterName();
     int copies = 1;
     if (prompt) {
-        QPrinter chooser(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
-        chooser.setDocName(title.isEmpty() ? reportName : title);
-        QPrintDialog dialog(&chooser);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!printDialog().choosePrinter(title.isEmpty() ? reportName : title, &printer, &copies))
             return {};
-        printer = chooser.printerName();
-        copies = chooser.copyCount();
     }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

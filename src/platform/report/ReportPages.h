@@ -11,7 +11,6 @@
 
 class QIODevice;
 class QPainter;
-class QPrinter;
 
 namespace qm::report {
 
@@ -35,8 +34,6 @@ public:
 
     // Every page on one PDF document written to `device` (errReport when it cannot be written).
     void writePdf(QIODevice* device, const QString& title) const;
-    // Every page on `printer`, full paper, no prompt.
-    void print(QPrinter& printer) const;
 
     struct Impl; // the laid-out pages, known to the implementation only
 

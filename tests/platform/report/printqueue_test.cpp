@@ -7,13 +7,33 @@
 #include "platform/report/PrintQueue.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QProcess>
+#include <QTimer>
 
 using namespace qm;
 using namespace qm::report;
 using namespace qm::report::test;
 
 namespace {
+
+// Runs the tests `filter` of this program again in a child whose loader finds no `library`, with
+// `flag` set in its environment; they must pass there.
+void runHidingLibrary(const QString& library, const QString& flag, const QString& filter)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QM_NOCUPS));
+    env.insert(QStringLiteral("QM_TEST_HIDDEN_LIBRARY"), library);
+    env.insert(flag, QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
 
 class PrintQueueTest : public ReportTest {
 protected:
@@ -72,6 +92,36 @@ TEST_F(PrintQueueTest, ARejectingQueueTakesNothingAndAPausedOneHoldsTheJob)
     EXPECT_EQ(cups.pendingJobs(QStringLiteral("qm-paused")).size(), 1);
 }
 
+// A prompted print shows the print dialog from the library loaded for it: cancelled, nothing goes
+// to the printer; confirmed, the job goes to the printer chosen (here paused, so it stays queued).
+TEST_F(PrintQueueTest, APromptedPrintSendsAJobOnlyWhenTheDialogIsConfirmed)
+{
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("qm-prompted"), true));
+    ASSERT_TRUE(cups.pause(QStringLiteral("qm-prompted")));
+    for (const bool confirm : {false, true}) {
+        bool shown = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            answer.stop();
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        answer.start(10);
+        int number = 0;
+        try {
+            report->PrintOut(true);
+        } catch (const rt::RuntimeError& e) {
+            number = e.number();
+        }
+        EXPECT_TRUE(shown) << confirm;
+        EXPECT_EQ(number, confirm ? errPrintHeld : 0) << confirm;
+        EXPECT_EQ(cups.pendingJobs(QStringLiteral("qm-prompted")).size(), confirm ? 1 : 0) << confirm;
+    }
+}
+
 // The print system's library is loaded at the first print; where it is missing the print says so
 // and nothing is sent. Run in a program of its own, whose loader finds no libcups.
 TEST(PrintLibraryTest, AMissingLibraryIsToldAndNothingIsPrinted)
@@ -91,16 +141,30 @@ TEST(PrintLibraryTest, AMissingLibraryIsToldAndNothingIsPrinted)
         }
         return;
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QM_NOCUPS));
-    env.insert(QStringLiteral("QM_TEST_WITHOUT_LIBCUPS"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=PrintLibraryTest.*")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    runHidingLibrary(QStringLiteral("libcups"), QStringLiteral("QM_TEST_WITHOUT_LIBCUPS"),
+                     QStringLiteral("PrintLibraryTest.*"));
+}
+
+// Likewise the print dialog's library at a prompted print: the user is told and nothing is sent.
+TEST_F(PrintQueueTest, AMissingPrintDialogLibraryIsToldAndNothingIsPrinted)
+{
+    if (!qEnvironmentVariableIsSet("QM_TEST_WITHOUT_PRINT_DIALOG")) {
+        runHidingLibrary(QStringLiteral("libquenmoor_print"), QStringLiteral("QM_TEST_WITHOUT_PRINT_DIALOG"),
+                         QStringLiteral("PrintQueueTest.AMissingPrintDialogLibrary*"));
+        return;
+    }
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("qm-undialled"), true));
+    ASSERT_TRUE(cups.pause(QStringLiteral("qm-undialled")));
+    try {
+        report->PrintOut(true);
+        ADD_FAILURE() << "the print was taken";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), errReport);
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("The print dialog's library could not be loaded (")))
+            << e.description().toStdString();
+        EXPECT_TRUE(e.description().endsWith(QStringLiteral(". Nothing was printed."))) << e.description().toStdString();
+    }
+    EXPECT_TRUE(cups.pendingJobs(QStringLiteral("qm-undialled")).isEmpty());
 }
 
 } // namespace
