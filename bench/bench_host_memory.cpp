@@ -7,14 +7,7 @@
 //   build/bench/bench_host_memory -- --request LAB-0601   the host with another request's window
 //   build/bench/bench_host_memory --                      the host's demo list of requests
 // The host's demo database goes to a temporary data folder, never the user's.
-#include <QApplication>
-#include <QDialog>
-#include <QFontDatabase>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 #include "BenchRounds.h"
@@ -33,13 +26,21 @@
 
 namespace {
 
-constexpr const char* kBareDialog = "--bare-dialog";
 
 std::string selfPath()
 {
     std::vector<char> buf(4096);
     const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     return n > 0 ? std::string(buf.data(), size_t(n)) : std::string();
+}
+
+// build/bench/bench_host_memory -> build/bench/bare/bench_bare_dialog: a program of its own, so the
+// floor loads Qt alone, not this benchmark's libraries.
+std::string barePath()
+{
+    std::string self = selfPath();
+    const auto slash = self.rfind('/');
+    return slash == std::string::npos ? std::string() : self.substr(0, slash) + "/bare/bench_bare_dialog";
 }
 
 // build/bench/bench_host_memory -> build/host/quenmoor-host
@@ -116,7 +117,7 @@ void BM_StartUp(benchmark::State& state, const std::string& platform)
     for (auto _ : state)
         state.SetIterationTime(rounds.run({
             {"quenmoor-host", [&] { child(hostPath(), g_hostArgs, peak.host); }},
-            {"bare Qt", [&] { child(selfPath(), {kBareDialog}, peak.bare); }},
+            {"bare Qt", [&] { child(barePath(), {}, peak.bare); }},
         }));
     g_display = saved;
     if (failed)
@@ -157,51 +158,10 @@ struct PrivateX {
     }
 };
 
-// The windows' font as a plain Qt program finds it: listed by fontconfig, else the file of
-// Debian's fonts-wine; 11 pixels.
-QFont windowsFont()
-{
-    const QString family = QStringLiteral("MS Sans Serif");
-    if (!QFontDatabase::hasFamily(family)) {
-        const QString file =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf"));
-        if (!file.isEmpty())
-            QFontDatabase::addApplicationFont(file);
-    }
-    QFont font(family);
-    font.setPixelSize(11);
-    return font;
-}
-
-// The bare program: a dialog with a label in the windows' font, loaded as the component loads it,
-// ended once it has been drawn, as the host's option does.
-int bareDialog(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QDialog dialog;
-    dialog.resize(400, 300);
-    dialog.setFont(windowsFont());
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Sample Number"), &dialog));
-    struct ExitOnPaint : QObject {
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && watched->isWidgetType())
-                QTimer::singleShot(0, [] { ::_exit(0); });
-            return false;
-        }
-    } exiter;
-    app.installEventFilter(&exiter);
-    dialog.show();
-    return app.exec();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], kBareDialog) == 0)
-        return bareDialog(argc, argv);
     // Arguments after "--" go to the host instead of its demo list.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--") == 0) {
