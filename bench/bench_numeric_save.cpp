@@ -128,6 +128,8 @@ void BM_Save(benchmark::State& state)
     capturing = &captured;
     failed = failed || !w.SaveOnce();
     capturing = nullptr;
+    // Captured: no side's statements are expanded into text any more.
+    qm::data::SetStatementObserver({});
     bench::BareReplay bare(bench::database(n).folder, std::move(captured));
     statementCounts()[n] = bare.size();
     for (auto _ : state) {
