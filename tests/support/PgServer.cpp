@@ -195,6 +195,12 @@ void PgServer::admin(const QString& sql, const QString& database) const
     be->runRaw(sql.toUtf8().constData(), QStringLiteral("Test server set-up"));
 }
 
+void PgServer::adminBound(const QString& sql, const rt::VariantList& values) const
+{
+    const data::ConnectionString cs(QStringLiteral("User ID=postgres;Data Source=") + server());
+    data::PostgresBackend::open(cs, QStringLiteral("postgres"))->execute(sql, values);
+}
+
 QString PgServer::stopCommand() const
 {
     return QStringLiteral("%1%2/pg_ctl -D %3/data -m immediate -w stop")

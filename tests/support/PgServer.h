@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/runtime/Variant.h"
+
 namespace qm::test {
 
 class PgServer {
@@ -29,6 +31,8 @@ public:
     static bool chosenForTests() { return qEnvironmentVariable("QM_TEST_ENGINE") == QLatin1String("postgres"); }
     // Runs statements as the cluster's superuser, in its "postgres" database unless told.
     void admin(const QString& sql, const QString& database = QStringLiteral("postgres")) const;
+    // One statement as the superuser, in its "postgres" database, with its values bound to "?".
+    void adminBound(const QString& sql, const rt::VariantList& values) const;
     // Stops the server, ending every session, and starts it again on the same port.
     void restart();
 
