@@ -17,38 +17,23 @@ namespace {
 
 const QString kNothingPrinted = QStringLiteral(" Nothing was printed.");
 
+// The functions of the print service's library that printing calls.
+#define QM_CUPS_FUNCTIONS(X) \
+    X(cupsServer) X(ippPort) X(cupsEncryption) X(httpConnect2) \
+    X(httpClose) X(cupsGetDests2) X(cupsFreeDests) X(cupsGetDest) \
+    X(cupsGetOption) X(cupsAddOption) X(cupsFreeOptions) X(cupsLastError) \
+    X(cupsLastErrorString) X(cupsUser) X(cupsCreateJob) X(cupsStartDocument) \
+    X(cupsWriteRequestData) X(cupsFinishDocument) X(cupsCancelJob2) X(cupsDoRequest) \
+    X(httpAssembleURIf) X(ippNewRequest) X(ippAddString) X(ippAddInteger) \
+    X(ippFindAttribute) X(ippGetInteger) X(ippGetCount) X(ippGetString) \
+    X(ippDelete)
+
 // The print service's library, loaded at the first print: a window shown without printing
 // loads neither it nor its chain of some twenty libraries (Kerberos, GnuTLS, Avahi ...).
 struct CupsLibrary {
-    decltype(&::cupsServer) cupsServer = nullptr;
-    decltype(&::ippPort) ippPort = nullptr;
-    decltype(&::cupsEncryption) cupsEncryption = nullptr;
-    decltype(&::httpConnect2) httpConnect2 = nullptr;
-    decltype(&::httpClose) httpClose = nullptr;
-    decltype(&::cupsGetDests2) cupsGetDests2 = nullptr;
-    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
-    decltype(&::cupsGetDest) cupsGetDest = nullptr;
-    decltype(&::cupsGetOption) cupsGetOption = nullptr;
-    decltype(&::cupsAddOption) cupsAddOption = nullptr;
-    decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
-    decltype(&::cupsLastError) cupsLastError = nullptr;
-    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
-    decltype(&::cupsUser) cupsUser = nullptr;
-    decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
-    decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
-    decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
-    decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
-    decltype(&::cupsCancelJob2) cupsCancelJob2 = nullptr;
-    decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
-    decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
-    decltype(&::ippNewRequest) ippNewRequest = nullptr;
-    decltype(&::ippAddString) ippAddString = nullptr;
-    decltype(&::ippAddInteger) ippAddInteger = nullptr;
-    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
-    decltype(&::ippGetInteger) ippGetInteger = nullptr;
-    decltype(&::ippGetCount) ippGetCount = nullptr;
-    decltype(&::ippGetString) ippGetString = nullptr;
-    decltype(&::ippDelete) ippDelete = nullptr;
+#define QM_CUPS_SLOT(name) decltype(&::name) name = nullptr;
+    QM_CUPS_FUNCTIONS(QM_CUPS_SLOT)
+#undef QM_CUPS_SLOT
     QString failure;
 };
 
@@ -70,35 +55,9 @@ CupsLibrary loadCups()
         if (!slot)
             missing << QString::fromLatin1(name);
     };
-    symbol(c.cupsServer, "cupsServer");
-    symbol(c.ippPort, "ippPort");
-    symbol(c.cupsEncryption, "cupsEncryption");
-    symbol(c.httpConnect2, "httpConnect2");
-    symbol(c.httpClose, "httpClose");
-    symbol(c.cupsGetDests2, "cupsGetDests2");
-    symbol(c.cupsFreeDests, "cupsFreeDests");
-    symbol(c.cupsGetDest, "cupsGetDest");
-    symbol(c.cupsGetOption, "cupsGetOption");
-    symbol(c.cupsAddOption, "cupsAddOption");
-    symbol(c.cupsFreeOptions, "cupsFreeOptions");
-    symbol(c.cupsLastError, "cupsLastError");
-    symbol(c.cupsLastErrorString, "cupsLastErrorString");
-    symbol(c.cupsUser, "cupsUser");
-    symbol(c.cupsCreateJob, "cupsCreateJob");
-    symbol(c.cupsStartDocument, "cupsStartDocument");
-    symbol(c.cupsWriteRequestData, "cupsWriteRequestData");
-    symbol(c.cupsFinishDocument, "cupsFinishDocument");
-    symbol(c.cupsCancelJob2, "cupsCancelJob2");
-    symbol(c.cupsDoRequest, "cupsDoRequest");
-    symbol(c.httpAssembleURIf, "httpAssembleURIf");
-    symbol(c.ippNewRequest, "ippNewRequest");
-    symbol(c.ippAddString, "ippAddString");
-    symbol(c.ippAddInteger, "ippAddInteger");
-    symbol(c.ippFindAttribute, "ippFindAttribute");
-    symbol(c.ippGetInteger, "ippGetInteger");
-    symbol(c.ippGetCount, "ippGetCount");
-    symbol(c.ippGetString, "ippGetString");
-    symbol(c.ippDelete, "ippDelete");
+#define QM_CUPS_LOAD(name) symbol(c.name, #name);
+    QM_CUPS_FUNCTIONS(QM_CUPS_LOAD)
+#undef QM_CUPS_LOAD
     if (!missing.isEmpty())
         c.failure = QStringLiteral("%1 has no %2").arg(QString::fromLatin1(kCupsLibrary), missing.join(QStringLiteral(", ")));
     return c;
