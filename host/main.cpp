@@ -5,10 +5,12 @@
 #include "DemoLauncher.h"
 #include "ResultEntry.h"
 
+#include "platform/forms/DialogFont.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +70,15 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> application =
         needsNoDisplay(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *application;
+    if (qobject_cast<QApplication*>(&app)) {
+        // The host's windows are in the result windows' font. Qt lays a new line edit's empty
+        // text out in the application's font before the control takes its own, so another
+        // font here would be loaded by every window for that alone.
+        QApplication::setFont(qm::forms::DialogFont());
+        // One window at a time: Qt would start a thread per core to paint a tall frame in
+        // parallel, each with a stack and a heap arena of its own, for a few hundred pixels.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("quenmoor-host"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
 

@@ -20,6 +20,7 @@ void OpenResultWindow(const QString& name, int Top, int Left)
         window->setLeft(Left);
         qm::com::CallByName(window, "Fill_Results");
     }
+    ReleaseLoadMemory();
     // Result windows have the size they were laid out in: a larger one would show the controls
     // placed outside it.
     window->setFixedSize(window->size());

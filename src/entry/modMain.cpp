@@ -7,6 +7,10 @@
 
 #include <QObject>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace qm;
 
 namespace modMain {
@@ -98,6 +102,15 @@ LoadReads::~LoadReads()
         return;
     forms::setUserWaitHook(m_previousHook);
     m_connection->ShareReads(false);
+}
+
+void ReleaseLoadMemory()
+{
+    if (const auto cn = SharedConnection())
+        cn->ReleaseCache();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 ConnSettings& objConnSettings()

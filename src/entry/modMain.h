@@ -40,6 +40,10 @@ private:
     std::function<void(bool)> m_previousHook;
 };
 
+// Once a window shows what its loading read: the database pages cached for the reads and the
+// heap they leave free go back to the system, as the window reads nothing more until the user acts.
+void ReleaseLoadMemory();
+
 // Created on first use.
 ConnSettings& objConnSettings();
 void ReleaseConnSettings();

@@ -30,6 +30,9 @@ public:
     // take no lock of their own needs none of it.
     virtual void shareReads(bool) {}
     virtual void pauseSharedReads(bool) {}
+
+    // Frees what the engine keeps in memory only to answer later reads faster.
+    virtual void releaseCache() {}
 };
 
 } // namespace qm::data

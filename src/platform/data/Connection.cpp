@@ -133,6 +133,12 @@ void Connection::PauseSharedReads(bool on)
         m_backend->pauseSharedReads(on);
 }
 
+void Connection::ReleaseCache()
+{
+    if (m_backend)
+        m_backend->releaseCache();
+}
+
 QString Connection::DefaultDatabase() const
 {
     if (m_connectionString.isEmpty())

@@ -69,6 +69,9 @@ public:
     void ShareReads(bool on);
     void PauseSharedReads(bool on);
 
+    // Frees the pages the embedded engine keeps from earlier reads; later reads read them again.
+    void ReleaseCache();
+
     // The catalog named by the connection string (LABORATORY for the component).
     QString DefaultDatabase() const;
 

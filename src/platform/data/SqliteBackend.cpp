@@ -1088,6 +1088,12 @@ void SqliteBackend::pauseSharedReads(bool on)
         endSharedRead();
 }
 
+void SqliteBackend::releaseCache()
+{
+    // Pages in use by an open read or transaction stay.
+    sqlite3_db_release_memory(m_db);
+}
+
 void SqliteBackend::beginTransaction(bool wholeOrNothing)
 {
     endSharedRead();

@@ -86,6 +86,7 @@ public:
     bool inTransaction() const override { return m_inTransaction; }
     void shareReads(bool on) override;
     void pauseSharedReads(bool on) override;
+    void releaseCache() override;
 
     sqlite3* handle() const { return m_db; }
 

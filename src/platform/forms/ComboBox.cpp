@@ -47,7 +47,17 @@ void ComboBox::setStyle(int style)
     const bool editable = style != vbComboDropdownList;
     if (editable == isEditable())
         return;
-    setEditable(editable);
+    if (editable) {
+        // setEditable(true) would also build the drop-down list's popup, its list view and
+        // scroll arrows, which a combo box otherwise builds when it first drops down.
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        setLineEdit(edit);
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+    } else {
+        setEditable(false);
+    }
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
         connectEditor();

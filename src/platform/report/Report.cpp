@@ -12,7 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
-#include <kainjow/mustache.hpp>
+#include "platform/report/Mustache.h"
 
 namespace qm::report {
 

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <kainjow/mustache.hpp>
+#include "platform/report/Mustache.h"
 #include <nlohmann/json.hpp>
 
 namespace qm::report {

@@ -251,6 +251,50 @@ TEST(ComboRules, DropdownComboChangesOnTextAndClicksOnThePick)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(ComboRules, ADropdownComboDropsItsListAtAltDownAndTakesThePickByKeys)
+{
+    SampleForm form;
+    ComboBox& combo = form.Control<ComboBox>("cboMethod");
+    combo.setStyle(ComboBox::vbComboDropdown);
+    int clicks = 0;
+    combo.Click = [&] { ++clicks; };
+    combo.AddItem("VITROS 250");
+    combo.AddItem("Manual");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    combo.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = combo.view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+    EXPECT_EQ(combo.Text(), "Manual");
+    EXPECT_EQ(clicks, 1);
+    // Typing goes on in the same field after the pick.
+    QTest::keyClicks(QApplication::focusWidget(), " 2");
+    EXPECT_EQ(combo.Text(), "Manual 2");
+}
+
+TEST(ComboRules, ADropdownComboWithoutAPlaceTakesTheSizeOfQtsEditableCombo)
+{
+    QWidget parent;
+    QComboBox qt(&parent);
+    qt.setEditable(true);
+    ComboBox* ours = nullptr;
+    {
+        const ComboBox::LayoutScope layout;
+        ours = new ComboBox(&parent);
+        ours->setStyle(ComboBox::vbComboDropdown);
+    }
+    EXPECT_TRUE(ours->isEditable());
+    EXPECT_EQ(ours->size(), qt.size());
+    EXPECT_EQ(ours->lineEdit()->palette(), qt.lineEdit()->palette());
+}
+
 TEST(ListRules, ListIndexClicksAndMultiSelect)
 {
     ListBox list;
