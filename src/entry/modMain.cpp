@@ -109,7 +109,7 @@ void ReleaseLoadMemory()
     if (const auto cn = SharedConnection())
         cn->ReleaseCache();
 #ifdef __GLIBC__
-    malloc_trim(0);
+    //malloc_trim(0);
 #endif
 }
 

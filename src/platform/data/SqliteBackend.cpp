@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
 constexpr int kStatementCacheSize = 200;
+constexpr int kProcedureNameCacheSize = 1024;
 const QDate kEpoch(1899, 12, 30);
 
 [[noreturn]] void fail(const QString& text) { rt::raise(rt::errDatabase, text); }
@@ -40,10 +41,10 @@ struct SqlValue : BoundValue {
     static SqlValue string(const QString& v) { SqlValue s; s.kind = Text; s.text = v.toUtf8(); return s; }
 };
 
-SqlValue fromBound(const BoundValue& b)
+SqlValue fromBound(BoundValue b)
 {
     SqlValue v;
-    static_cast<BoundValue&>(v) = b;
+    static_cast<BoundValue&>(v) = std::move(b);
     return v;
 }
 
@@ -60,14 +61,39 @@ QString isoText(const rt::Date& d)
 {
     const QDate date = d.datePart();
     const QTime time = d.timePart();
-    char buf[40];
-    if (time.msec() != 0)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", date.year(), date.month(),
-                      date.day(), time.hour(), time.minute(), time.second(), time.msec());
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(),
-                      date.day(), time.hour(), time.minute(), time.second());
-    return QString::fromLatin1(buf);
+    const int year = date.year();
+    if (year < 0 || year > 9999) {
+        char buf[48];
+        if (time.msec() != 0)
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, date.month(), date.day(),
+                          time.hour(), time.minute(), time.second(), time.msec());
+        else
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, date.month(), date.day(),
+                          time.hour(), time.minute(), time.second());
+        return QString::fromLatin1(buf);
+    }
+    // Written digit by digit: a save formats a date for every one it stores.
+    char16_t text[23];
+    const auto put = [&text](int at, int value, int width) {
+        for (int k = width - 1; k >= 0; --k, value /= 10)
+            text[at + k] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, date.month(), 2);
+    text[7] = u'-';
+    put(8, date.day(), 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    text[16] = u':';
+    put(17, time.second(), 2);
+    if (time.msec() == 0)
+        return QString(reinterpret_cast<const QChar*>(text), 19);
+    text[19] = u'.';
+    put(20, time.msec(), 3);
+    return QString(reinterpret_cast<const QChar*>(text), 23);
 }
 
 int digits(const char* p, int n)
@@ -285,6 +311,7 @@ SqlValue paramValue(const rt::Variant& v, const ProcedureParam& p, const QString
     return {};
 }
 
+// The value must outlive the statement's run: a script clears its bindings before the values go.
 void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& v)
 {
     int rc = SQLITE_OK;
@@ -293,7 +320,7 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& v)
     case SqlValue::Int: rc = sqlite3_bind_int64(stmt, index, v.i); break;
     case SqlValue::Real: rc = sqlite3_bind_double(stmt, index, v.d); break;
     case SqlValue::Text:
-        rc = sqlite3_bind_text(stmt, index, v.text.constData(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt, index, v.text.constData(), static_cast<int>(v.text.size()), SQLITE_STATIC);
         break;
     }
     if (rc != SQLITE_OK)
@@ -503,7 +530,9 @@ sqlite3* openSqliteFile(const QString& path, bool create)
     // SQLite would create it readable by all; its journals take the file's mode.
     if (create && !QFileInfo::exists(path) && !files::CreatePrivateFile(path))
         fail(QStringLiteral("Cannot create the database file '%1'.").arg(path));
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is only ever used by the thread that opened it, so it needs no lock of its own
+    // around every call (SQLite's multi-thread mode).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -546,6 +575,7 @@ struct SqliteBackend::Script {
     bool complete = false;
     int placeholders = 0;
     int readOnly = -1; // 1 when every statement only reads; -1 before it is known
+    QString what;      // how its errors name it
 
     ~Script()
     {
@@ -556,6 +586,7 @@ struct SqliteBackend::Script {
 
 struct SqliteBackend::Procedure {
     QString name;
+    QString what; // "Procedure 'name'", as its errors begin
     std::vector<ProcedureParam> params;
     Script body;
     bool readOnly = false; // every statement only reads: known when the body could be prepared whole
@@ -884,6 +915,8 @@ SqliteBackend::~SqliteBackend()
 {
     m_statements.clear();
     m_procedures.clear();
+    for (const auto& fixed : m_fixed)
+        sqlite3_finalize(fixed.second);
     if (m_db && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); // an open transaction ends unsaved
     sqlite3_close_v2(m_db);
@@ -891,11 +924,29 @@ SqliteBackend::~SqliteBackend()
 
 void SqliteBackend::exec(const char* sql, const QString& what)
 {
-    char* err = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        sqlite3_free(err);
+    if (stepFixed(sql) != SQLITE_OK)
         failStep(m_db, what);
+}
+
+// One statement of fixed text, run to its end; SQLITE_OK, or the error, whose message the
+// connection keeps.
+int SqliteBackend::stepFixed(const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    for (const auto& [text, prepared] : m_fixed)
+        if (text == sql)
+            stmt = prepared;
+    if (!stmt) {
+        const int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+        m_fixed.emplace_back(sql, stmt);
     }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void SqliteBackend::requireLiveTransaction() const
@@ -918,6 +969,7 @@ SqliteBackend::Script& SqliteBackend::cachedScript(const QString& sql)
     const QString mapped = mapSqlNames(sql);
     script->text = mapped.toUtf8();
     script->placeholders = countPlaceholders(mapped);
+    script->what = QStringLiteral("The statement \"%1\"").arg(shortStatement(sql));
     return **m_statements.insert(sql, script);
 }
 
@@ -927,7 +979,7 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
         return callProcedure(procedureName, params);
     requireLiveTransaction();
     Script& script = cachedScript(sql);
-    const QString what = QStringLiteral("The statement \"%1\"").arg(shortStatement(sql));
+    const QString& what = script.what;
     if (script.placeholders != static_cast<int>(params.size()))
         fail(QStringLiteral("%1 has %2 placeholders for %3 values.")
                  .arg(what).arg(script.placeholders).arg(params.size()));
@@ -956,6 +1008,17 @@ std::shared_ptr<Recordset> SqliteBackend::execute(const QString& sql, const rt::
 
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
+    if (const auto it = m_procedureByCall.constFind(name); it != m_procedureByCall.cend())
+        return **it;
+    Procedure& found = lookUpProcedure(name);
+    if (m_procedureByCall.size() >= kProcedureNameCacheSize)
+        m_procedureByCall.clear();
+    m_procedureByCall.insert(name, &found);
+    return found;
+}
+
+SqliteBackend::Procedure& SqliteBackend::lookUpProcedure(const QString& name)
+{
     const QualifiedName q = splitQualifiedName(name);
     // A bare name is the connection's catalog's; another catalog must be one of the four.
     const QString catalog = procedureDatabase(q, name);
@@ -975,6 +1038,7 @@ SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
         notFound();
     auto proc = std::make_shared<Procedure>();
     proc->name = rs->Fields(0).asString();
+    proc->what = QStringLiteral("Procedure '%1'").arg(proc->name);
     proc->params = parseProcedureParams(rs->Fields(1).asString(), proc->name);
     proc->body.text = mapSqlNames(rs->Fields(2).asString()).toUtf8();
     proc->readOnly = prepareWhole(m_db, proc->body) && onlyReads(proc->body);
@@ -986,8 +1050,10 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
     requireLiveTransaction();
     Procedure& proc = procedure(name);
     std::vector<SqlValue> values;
-    for (const BoundValue& b : procedureValues(proc.params, params, proc.name))
-        values.push_back(fromBound(b));
+    std::vector<BoundValue> bound = procedureValues(proc.params, params, proc.name);
+    values.reserve(bound.size());
+    for (BoundValue& b : bound)
+        values.push_back(fromBound(std::move(b)));
 
     // A procedure never commits the caller's work: inside a transaction it runs in a savepoint,
     // so that a failing statement undoes only the procedure's own statements. Outside one, a
@@ -1006,7 +1072,7 @@ std::shared_ptr<Recordset> SqliteBackend::callProcedure(const QString& name, con
         mode = Own;
     else if (proc.body.pieces.size() > 1)
         mode = Reading;
-    const QString what = QStringLiteral("Procedure '%1'").arg(proc.name);
+    const QString& what = proc.what;
     if (mode == Savepoint)
         exec("SAVEPOINT qm_procedure", what);
     else if (mode == Own)
@@ -1169,7 +1235,7 @@ void SqliteBackend::commitChecked(const QString& what)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (stepFixed("COMMIT") == SQLITE_OK)
         return;
     const QString failure = QStringLiteral("%1 failed: %2").arg(what, sqliteMessage(m_db));
     if (!sqlite3_get_autocommit(m_db))

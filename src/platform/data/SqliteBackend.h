@@ -97,8 +97,10 @@ private:
     explicit SqliteBackend(sqlite3* db);
     Script& cachedScript(const QString& sql);
     Procedure& procedure(const QString& name);
+    Procedure& lookUpProcedure(const QString& name);
     void requireLiveTransaction() const;
     void exec(const char* sql, const QString& what);
+    int stepFixed(const char* sql);
     void removeStraySuperJournals(const QString& file);
     // COMMIT, and after a failure the truth: returns when it took effect after all, fails with
     // errDatabase when it did not, with errCommitUnknown when that cannot be found out. The
@@ -117,6 +119,10 @@ private:
     bool m_sharedReadOpen = false;
     QHash<QString, std::shared_ptr<Script>> m_statements;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;
+    // The procedures by the name as the caller spells it, found without taking the name apart.
+    QHash<QString, Procedure*> m_procedureByCall;
+    // Transaction statements (BEGIN, COMMIT, SAVEPOINT ...) prepared once, by their text.
+    std::vector<std::pair<std::string, sqlite3_stmt*>> m_fixed;
 };
 
 } // namespace qm::data

@@ -137,6 +137,32 @@ TEST_P(ConnectionTest, ValuesKeepTheirTypesBothWays)
     EXPECT_EQ(scalar(QStringLiteral("select 5000000000")), rt::Variant(5000000000.0));
 }
 
+TEST_P(ConnectionTest, ADateIsStoredAsTheTextItSortsBy)
+{
+    if (onServer())
+        GTEST_SKIP() << "the server keeps dates in a date-time column";
+    cn->Execute(QStringLiteral("CREATE TABLE tbWhen (d DATETIME)"));
+    const QDateTime withMs(QDate(2026, 12, 27), QTime(14, 7, 5, 250));
+    const struct {
+        rt::Date date;
+        const char* stored;
+    } cases[] = {
+        {rt::Date::fromParts(2026, 12, 27, 14, 7, 0), "2026-12-27 14:07:00"},
+        {rt::Date::fromQDateTime(withMs), "2026-12-27 14:07:05.250"},
+        {rt::Date::fromParts(99, 1, 2, 3, 4, 5), "0099-01-02 03:04:05"},
+        {rt::Date::fromParts(1900, 1, 1), "1900-01-01 00:00:00"},
+        {rt::Date::fromParts(9999, 12, 31, 23, 59, 59), "9999-12-31 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        cn->Execute(QStringLiteral("DELETE FROM tbWhen"));
+        cn->Execute(QStringLiteral("INSERT INTO tbWhen VALUES (?)"), {c.date});
+        // Framed, so that the stored text does not come back as a date.
+        EXPECT_EQ(scalar(QStringLiteral("select '[' || d || ']' from tbWhen")),
+                  rt::Variant(QStringLiteral("[%1]").arg(QString::fromLatin1(c.stored))));
+        EXPECT_EQ(scalar(QStringLiteral("select d from tbWhen")), rt::Variant(c.date)) << c.stored;
+    }
+}
+
 TEST_P(ConnectionTest, ATextWithANulIsRefusedWithAMessageNotCut)
 {
     cn->Execute(QStringLiteral("CREATE TABLE tbNotes (t TEXT)"));
