@@ -280,10 +280,10 @@ struct Token {
     QChar sep;       // of a separator: '/', '-', '.', ':', ',' or ' '
 };
 
-std::optional<int> monthOf(const QString& word)
+std::optional<int> monthOf(QStringView word)
 {
     for (int m = 0; m < 12; ++m) {
-        const QString name = QString::fromLatin1(kMonths[static_cast<size_t>(m)]);
+        const QLatin1String name(kMonths[static_cast<size_t>(m)]);
         if (word.compare(name, Qt::CaseInsensitive) == 0 ||
             (word.size() == 3 && word.compare(name.left(3), Qt::CaseInsensitive) == 0) ||
             (m == 8 && word.compare(u"Sept", Qt::CaseInsensitive) == 0))
@@ -292,12 +292,12 @@ std::optional<int> monthOf(const QString& word)
     return std::nullopt;
 }
 
-bool isWeekdayName(const QString& word)
+bool isWeekdayName(QStringView word)
 {
-    for (const char* name : kWeekdays) {
-        const QString n = QString::fromLatin1(name);
-        if (word.compare(n, Qt::CaseInsensitive) == 0 ||
-            (word.size() == 3 && word.compare(n.left(3), Qt::CaseInsensitive) == 0))
+    for (const char* weekday : kWeekdays) {
+        const QLatin1String name(weekday);
+        if (word.compare(name, Qt::CaseInsensitive) == 0 ||
+            (word.size() == 3 && word.compare(name.left(3), Qt::CaseInsensitive) == 0))
             return true;
     }
     return false;
@@ -314,13 +314,16 @@ bool tokenize(const QString& text, std::vector<Token>& out)
                 ++j;
             if (j - i > 9)
                 return false;
-            out.push_back({Token::Number, s.mid(i, j - i).toInt(), static_cast<int>(j - i), {}});
+            int value = 0;
+            for (qsizetype k = i; k < j; ++k)
+                value = value * 10 + (s[k].unicode() - u'0');
+            out.push_back({Token::Number, value, static_cast<int>(j - i), {}});
             i = j;
         } else if (c.isLetter()) {
             qsizetype j = i;
             while (j < s.size() && s[j].isLetter())
                 ++j;
-            const QString word = s.mid(i, j - i);
+            const QStringView word = QStringView(s).mid(i, j - i);
             const bool isoT = word.compare(u"T", Qt::CaseInsensitive) == 0 && i > 0 && s[i - 1].isDigit()
                 && j < s.size() && s[j].isDigit();
             if (isoT) {
@@ -437,7 +440,7 @@ bool takeDate(const std::vector<Token>& t, std::optional<QDate>& date)
         }
     }
     int year = 0, month = 0, day = 0;
-    const int thisYear = QDate::currentDate().year();
+    const auto thisYear = [] { return QDate::currentDate().year(); };
     if (monthName) {
         month = *monthName;
         if (nums.size() == 2) {
@@ -450,7 +453,7 @@ bool takeDate(const std::vector<Token>& t, std::optional<QDate>& date)
                 day = 1;
             } else {
                 day = nums[0].value;
-                year = thisYear;
+                year = thisYear();
             }
         } else {
             return false;
@@ -479,7 +482,7 @@ bool takeDate(const std::vector<Token>& t, std::optional<QDate>& date)
         } else {
             month = nums[0].value;
             day = nums[1].value;
-            year = thisYear;
+            year = thisYear();
         }
     } else {
         return false;
