@@ -195,5 +195,6 @@ void clsResultEntry::Open_Request(const QString& RequestNum, int intResult, int 
     }
     const std::int32_t left = rt::CLng(variantOf(Left));
     reads.reset(); // the window's loading has its own
+    modMain::ReleaseLoadMemory();
     modMain::OpenResultWindow(window, Top, left);
 }
