@@ -7,10 +7,6 @@
 
 #include <QObject>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 using namespace qm;
 
 namespace modMain {
@@ -108,9 +104,6 @@ void ReleaseLoadMemory()
 {
     if (const auto cn = SharedConnection())
         cn->ReleaseCache();
-#ifdef __GLIBC__
-    //malloc_trim(0);
-#endif
 }
 
 ConnSettings& objConnSettings()

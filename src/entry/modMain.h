@@ -40,8 +40,8 @@ private:
     std::function<void(bool)> m_previousHook;
 };
 
-// Once a window shows what its loading read: the database pages cached for the reads and the
-// heap they leave free go back to the system, as the window reads nothing more until the user acts.
+// Once a request or a window has read what it shows: the database pages cached for those reads
+// are freed for what comes next, as nothing reads them again until the user acts.
 void ReleaseLoadMemory();
 
 // Created on first use.
