@@ -94,7 +94,12 @@ public:
     {
         if (m_quiet && isText(role))
             return m_text;
-        return QTableWidgetItem::data(role);
+        QVariant value = QTableWidgetItem::data(role);
+        // The column's alignment is read when shown, so a new cell stores none.
+        if (role == Qt::TextAlignmentRole && !value.isValid())
+            if (const auto* grid = static_cast<const FlexGrid*>(tableWidget()))
+                return grid->PlainCellAlignment(row(), column());
+        return value;
     }
 
     void setData(int role, const QVariant& value) override
@@ -198,17 +203,24 @@ void FlexGrid::styleItem(QTableWidgetItem& it, int row, int col, bool fresh) con
     // A new cell has no background to take away.
     if (fixed || !fresh)
         it.setBackground(fixed ? palette().button() : QBrush());
-    if (!fixed && col < int(m_colAlignment.size()) && m_colAlignment[col] >= 0)
+    if (!Cell::of(&it) && !fixed && col < int(m_colAlignment.size()) && m_colAlignment[col] >= 0)
         it.setTextAlignment(qtAlignment(m_colAlignment[col]));
 }
 
-void FlexGrid::restyle(int fromRow, int fromCol)
+QVariant FlexGrid::PlainCellAlignment(int row, int col) const
+{
+    if (row < m_fixedRows || col < m_fixedCols || col < 0 || col >= int(m_colAlignment.size()) || m_colAlignment[col] < 0)
+        return {};
+    return int(qtAlignment(m_colAlignment[col]));
+}
+
+void FlexGrid::restyle(int fromRow, int fromCol, bool added)
 {
     const QSignalBlocker quiet(model());
     // Rows added one by one pass over none of the rows above them.
     for (int r = fromCol >= columnCount() ? fromRow : 0; r < rowCount(); ++r)
         for (int c = r < fromRow ? fromCol : 0; c < columnCount(); ++c) {
-            if (QTableWidgetItem* it = item(r, c))
+            if (QTableWidgetItem* it = added ? nullptr : item(r, c))
                 styleItem(*it, r, c);
             else
                 newCell(r, c);
@@ -256,7 +268,7 @@ void FlexGrid::setRows(int rows)
     // Rows kept keep their cells' style: a window that adds rows one by one styles each once.
     const int kept = qMin(rows, rowCount());
     setRowCount(rows);
-    restyle(kept, columnCount());
+    restyle(kept, columnCount(), true);
     if (m_row >= rows)
         m_row = m_rowSel = qMax(0, rows - 1);
 }
@@ -267,7 +279,7 @@ void FlexGrid::setCols(int cols)
         rt::raise(380, QStringLiteral("Invalid property value"), objectName());
     const int kept = qMin(cols, columnCount());
     setColumnCount(cols);
-    restyle(rowCount(), kept);
+    restyle(rowCount(), kept, true);
     if (m_col >= cols)
         m_col = m_colSel = qMax(0, cols - 1);
 }

@@ -67,6 +67,9 @@ public:
     void setRowHeight(int row, int twips);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment); // flexAlign...
+    // What a cell shows when no alignment of its own was set: its column's, outside the fixed
+    // rows and columns; none there.
+    QVariant PlainCellAlignment(int row, int col) const;
     int CellAlignment() const;
     void setCellAlignment(int alignment);
     long CellBackColor() const;
@@ -132,7 +135,8 @@ private:
     void reportChanges();
     void changeCellFont(const std::function<void(QFont&)>& change);
     // Styles the cells of rows from `fromRow` on, and of columns from `fromCol` on in the rows above.
-    void restyle(int fromRow = 0, int fromCol = 0);
+    // `added`: the cells passed over were just added, so none has an item yet.
+    void restyle(int fromRow = 0, int fromCol = 0, bool added = false);
     QRect cellRect() const;
 
     int m_fixedRows = 1;

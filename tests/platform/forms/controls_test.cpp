@@ -491,6 +491,9 @@ TEST(GridRules, AlignmentAndCellLooks)
     EXPECT_EQ(grid.item(1, 2)->textAlignment(), int(Qt::AlignCenter));
     grid.AddItem("\t\tnew");
     EXPECT_EQ(grid.item(3, 2)->textAlignment(), int(Qt::AlignCenter)); // later rows too
+    grid.setRows(6);
+    EXPECT_EQ(grid.item(5, 2)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.item(0, 2)->textAlignment(), 0); // the fixed row keeps its own
     grid.setRow(2);
     grid.setCol(1);
     grid.setCellAlignment(flexAlignRightCenter);
