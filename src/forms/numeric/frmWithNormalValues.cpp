@@ -40,25 +40,6 @@ constexpr int kPairs = modMain::edSubmitted | modMain::edLogbook | modMain::edFi
 // The analyser whose results are read from the laboratory database, by its exact name.
 const QString kAnalyser = QStringLiteral("VITROS 250");
 
-// Whether a field is named `wanted`, without regard to case. Field names are ASCII: they are
-// compared as such, anything else as Qt compares it.
-bool isNamed(const QString& field, QLatin1StringView wanted)
-{
-    if (field.size() != wanted.size())
-        return false;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const char16_t a = field[i].unicode();
-        const auto b = static_cast<unsigned char>(wanted[i].toLatin1());
-        if (a == b)
-            continue;
-        if (a >= 0x80 || b >= 0x80)
-            return field.compare(wanted, Qt::CaseInsensitive) == 0;
-        if ((a | 0x20) != (b | 0x20) || (a | 0x20) < 'a' || (a | 0x20) > 'z')
-            return false;
-    }
-    return true;
-}
-
 // A field's position found without making a text of its name (the loads read some fifty fields a
 // row); -1 when the records have no such field.
 int fieldIndex(const std::shared_ptr<data::Recordset>& rs, const char* name)
@@ -66,7 +47,7 @@ int fieldIndex(const std::shared_ptr<data::Recordset>& rs, const char* name)
     const QLatin1StringView wanted(name);
     const QStringList& names = rs->FieldNames();
     for (int i = 0; i < names.size(); ++i)
-        if (isNamed(names[i], wanted))
+        if (data::SameFieldName(names[i], wanted))
             return i;
     return -1;
 }

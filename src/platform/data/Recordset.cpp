@@ -74,10 +74,35 @@ QString Recordset::FieldName(int index) const
     return m_fields[index];
 }
 
+namespace {
+
+template <typename Name>
+bool sameFieldName(QStringView field, Name name)
+{
+    if (field.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char16_t a = field[i].unicode();
+        const char16_t b = QChar(name[i]).unicode();
+        if (a == b)
+            continue;
+        if (a >= 0x80 || b >= 0x80)
+            return field.compare(name, Qt::CaseInsensitive) == 0;
+        if ((a | 0x20) != (b | 0x20) || (a | 0x20) < 'a' || (a | 0x20) > 'z')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SameFieldName(QStringView field, QStringView name) { return sameFieldName(field, name); }
+bool SameFieldName(QStringView field, QLatin1StringView name) { return sameFieldName(field, name); }
+
 int Recordset::FieldIndex(const QString& name) const
 {
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (SameFieldName(m_fields[i], name))
             return i;
     return -1;
 }

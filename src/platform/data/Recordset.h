@@ -10,6 +10,11 @@
 
 namespace qm::data {
 
+// Whether two field names are the same without regard to case. Field names are ASCII: compared by
+// hand as such, anything else as Qt compares it.
+bool SameFieldName(QStringView field, QStringView name);
+bool SameFieldName(QStringView field, QLatin1StringView name);
+
 class Recordset {
 public:
     Recordset() = default; // closed, no rows

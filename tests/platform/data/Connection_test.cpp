@@ -137,6 +137,22 @@ TEST_P(ConnectionTest, ValuesKeepTheirTypesBothWays)
     EXPECT_EQ(scalar(QStringLiteral("select 5000000000")), rt::Variant(5000000000.0));
 }
 
+TEST(RecordsetNames, AFieldIsFoundByItsNameInAnyCaseAndTheFirstOfTwoSpellingsWins)
+{
+    const Recordset rs({QStringLiteral("RequestNum"), QStringLiteral("Größe"), QStringLiteral("REQUESTNUM"),
+                        QStringLiteral("Sex_1")},
+                       {{rt::Variant(1), rt::Variant(2), rt::Variant(3), rt::Variant(4)}});
+    const struct {
+        const char16_t* name;
+        int index;
+    } cases[] = {
+        {u"RequestNum", 0}, {u"requestnum", 0}, {u"REQUESTNUM", 0}, {u"größe", 1}, {u"GRÖSSE", -1},
+        {u"GRÖßE", 1},      {u"sex_1", 3},      {u"sex_2", -1},     {u"Request", -1}, {u"", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rs.FieldIndex(QString::fromUtf16(c.name)), c.index) << QString::fromUtf16(c.name).toStdString();
+}
+
 TEST_P(ConnectionTest, ADateIsStoredAsTheTextItSortsBy)
 {
     if (onServer())
