@@ -16,10 +16,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace qm::data {
 

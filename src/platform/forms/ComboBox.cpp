@@ -55,12 +55,10 @@ void ComboBox::setStyle(int style)
         setLineEdit(edit);
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
-    } else {
-        setEditable(false);
-    }
-    if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
         connectEditor();
+    } else {
+        setEditable(false);
     }
 }
 

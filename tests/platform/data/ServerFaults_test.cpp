@@ -39,9 +39,9 @@ protected:
     // Ends every session of the workstation user but this test's own.
     void endWorkstationSessions()
     {
-        pg().adminBound(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                       "WHERE usename = ? AND pid <> pg_backend_pid()"),
-                        {qm::test::PgServer::user()});
+        const QString sql = QStringLiteral(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = ? AND pid <> pg_backend_pid()");
+        pg().adminBound(sql, {qm::test::PgServer::user()});
     }
 };
 
